@@ -1,0 +1,8 @@
+#pragma once
+
+#include "lesson/curriculum.h"
+
+// Index of the confirmed item, or -1 for Esc.
+int menu_pick(MenuItems items, int top_row, int left_column, int prompt_row, int prompt_column,
+              int initial);
+int find_item(MenuItems items, int ch);

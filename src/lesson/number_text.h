@@ -1,0 +1,4 @@
+#pragma once
+
+// Plain signed decimal text of value, with a NUL. buffer holds at least 12 bytes.
+void int_to_text(int value, char* buffer);

@@ -1,0 +1,8 @@
+// The program's one random generator: state = state * 214013 + 2531011 (mod 2^32),
+// each draw giving bits 16..30 of the new state.
+#pragma once
+
+#include <cstdint>
+
+void seed_random(std::uint32_t seed);
+int draw_random();  // 0..32767

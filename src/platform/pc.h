@@ -1,0 +1,113 @@
+// All the lesson knows of the machine it runs on: the services an IBM PC with a
+// CGA adapter, its BIOS and DOS gave the program, and nothing more. Backends
+// (a real window, or headless for tests and demos) implement it.
+#pragma once
+
+#include <cstdint>
+
+namespace pc {
+
+// --- start and end -------------------------------------------------------
+
+// Reads the platform's own options (--backend, --disk, --keys, ...) and starts
+// the backend. Returns -1 when the lesson should run, or else the exit status
+// the program should end with at once (after --help, --version, a bad option,
+// or a backend that cannot start).
+int boot(int argc, char** argv);
+
+// Ends the program: the headless backend saves its final screen, trace and
+// sound first. Never returns.
+[[noreturn]] void exit_program(int status);
+
+// The piece named by --demo, or nullptr when the lesson runs normally.
+const char* demo_name();
+
+// The seed the random generator starts from: program_default unless --seed
+// names another one.
+std::uint32_t random_seed(std::uint32_t program_default);
+
+// --- video ---------------------------------------------------------------
+
+constexpr int VIDEO_BYTES = 16384;
+
+// The CGA frame buffer of mode 4 (two interleaved banks of 8192 bytes).
+std::uint8_t* video_memory();
+
+// BIOS video service, function 0: sets the mode and clears the frame buffer.
+void set_video_mode(int mode);
+
+// The equipment word of the BIOS data area (segment 0x40, offset 0x10).
+std::uint16_t& equipment_word();
+
+// --- keyboard ------------------------------------------------------------
+
+struct KeyStroke {
+    std::uint8_t code;  // character code, 0 for keys that have none
+    std::uint8_t scan;  // keyboard scan code
+};
+
+// BIOS keyboard service, function 1: 0 when no keystroke waits, otherwise
+// scan * 256 + code of the waiting one (which stays in the buffer). Each call
+// is one keyboard poll and costs its time.
+std::uint16_t key_peek();
+
+// BIOS keyboard service, function 0: waits for a keystroke and takes it.
+KeyStroke key_read();
+
+// --- time ----------------------------------------------------------------
+
+// BIOS time-of-day count (18.2065 ticks a second), low 16 bits.
+std::uint16_t ticks();
+
+// The counted busy loops of the program. Each kind has its cost per pass in
+// the platform's one table of costs, so that the delays take the time a person
+// expects of them.
+enum class Loop {
+    try_again,   // the pause after "Try again."
+    farewell,    // a round of the farewell delay (five inner counts)
+    ends,        // a round of the delay after "The file ends with problem #"
+    animation,   // the waits of the reward animations
+    click,       // the wait inside a speaker click
+    sweep_hold,  // the hold of one step of a tone sweep
+};
+void spin(Loop loop, long passes);
+
+// Charges the time the PC took to write or copy this many screen cells.
+void screen_work(long cells);
+
+// --- speaker -------------------------------------------------------------
+
+// Port 0x42 (timer channel 2 data) and port 0x61 (speaker control bits).
+// Writes are recorded with their time and become sound.
+void port_out(int port, std::uint8_t value);
+std::uint8_t port_in(int port);
+
+// A note for the trace (--trace): what the sound code is playing.
+void trace(const char* event, long a = 0, long b = 0, long c = 0);
+
+// --- DOS files -----------------------------------------------------------
+
+// Opens a file for reading by its DOS path: "\NAME" is the data disk, "A:\NAME"
+// a mapped drive, a plain name the current directory. Names match without
+// regard to case. Returns a handle of 0 or more, or -1.
+int file_open(const char* dos_path);
+
+// Reads up to count bytes; returns how many were read (0 at the end), -1 on error.
+int file_read(int handle, void* buffer, int count);
+
+// Moves to offset bytes from the start of the file; false on error.
+bool file_seek(int handle, long offset);
+
+void file_close(int handle);
+
+// The printer device "PRN", a text stream: each line feed reaches the printer
+// as carriage return and line feed. Every report is kept; printer_close says
+// where it went, or that it could not be written.
+bool printer_open();
+void printer_write(const char* text, int length);
+void printer_close();
+
+// Standard output of the program (the font loader's messages).
+void write_stdout(const char* text);
+
+}  // namespace pc

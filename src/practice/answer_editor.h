@@ -1,0 +1,13 @@
+// The editor of one answer line: a blinking bar moves from blank to blank and
+// typed characters are stored and drawn in place.
+#pragma once
+
+constexpr int LINE_HINT = -2;
+constexpr int LINE_PREVIOUS = -1;
+constexpr int LINE_LEAVE = 0;
+constexpr int LINE_NEXT = 1;
+constexpr int LINE_CHECK = 9;
+
+int edit_answer_line(int row, int column, char* line);
+int next_slot(const char* line, int i);
+int previous_slot(const char* line, int i);

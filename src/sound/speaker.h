@@ -1,0 +1,21 @@
+// Everything the PC speaker plays: tones, sweeps, clicks, noise, jingles, tunes.
+// Silent and instant while sound is off.
+#pragma once
+
+#include <cstdint>
+
+struct Note {
+    std::uint16_t divisor;
+    std::uint16_t ticks;
+};
+
+extern const Note SHORT_TUNE[10];
+extern const Note FINALE_TUNE[48];
+extern std::uint16_t noise_state;
+
+void play_tone(std::uint16_t divisor, std::uint16_t ticks);
+void speaker_click();
+void speaker_noise(std::uint16_t bursts, std::uint16_t steps);
+void play_jingle();
+void tone_sweep(std::uint16_t from_divisor, std::uint16_t to_divisor, std::uint16_t hold);
+void play_tune(const Note* notes, int count);

@@ -1,0 +1,21 @@
+// The two bitmap fonts: 128 small glyphs of 8 x 8 ("FLOW.SET") and the 80 large
+// glyphs of 16 x 16 of LARGE_ALPHABET ("LARGE.SET").
+#pragma once
+
+#include <cstdint>
+
+constexpr int SMALL_FONT_BYTES = 1024;
+constexpr int LARGE_FONT_BYTES = 2560;
+
+extern std::uint8_t small_font[SMALL_FONT_BYTES];
+extern std::uint8_t large_font[LARGE_FONT_BYTES];
+
+extern const char LARGE_ALPHABET[];  // 80 characters, in glyph order
+extern const char NARROW_GLYPHS[];   // the twelve one-column large glyphs
+
+void load_fonts();
+bool in_large_alphabet(int ch);
+int glyph_width(int ch, int small);
+int glyph_height(int ch, int small);
+void draw_small_glyph(int ch, int row, int col);
+void draw_large_glyph(int first, int count, int ch, int row, int col);
