@@ -1,0 +1,10 @@
+#include "app/start_up.h"
+#include "platform/pc.h"
+
+int main(int argc, char** argv) {
+    int status = pc::boot(argc, argv);
+    if (status >= 0)
+        return status;
+    start_program();
+    pc::exit_program(1);
+}
