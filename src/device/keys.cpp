@@ -1,11 +1,42 @@
-// Placeholder: replaced by the keyboard primitives.
+// The keyboard as the lesson sees it: BIOS keystrokes turned into one code.
 #include "device/keys.h"
 
-#include <cstdlib>
+#include "platform/pc.h"
+
+namespace {
+
+constexpr int SCAN_UP = 72;
+constexpr int SCAN_DOWN = 80;
+constexpr int SCAN_RIGHT = 77;
+constexpr int SCAN_LEFT = 75;
+constexpr int SCAN_DEL = 83;
+
+}  // namespace
 
 int key_waiting() {
-    std::abort();
+    return pc::key_peek();
 }
+
 int read_key() {
-    std::abort();
+    const pc::KeyStroke key = pc::key_read();
+    if (key.code != 0) {
+        return key.code;
+    }
+    // Keys without a character arrive as their scan code; only the arrows and
+    // Del are given codes of their own, so other keys may coincide with
+    // ordinary characters (F1 is 59, ';').
+    switch (key.scan) {
+        case SCAN_UP:
+            return KEY_UP;
+        case SCAN_DOWN:
+            return KEY_DOWN;
+        case SCAN_RIGHT:
+            return KEY_RIGHT;
+        case SCAN_LEFT:
+            return KEY_LEFT;
+        case SCAN_DEL:
+            return KEY_DEL;
+        default:
+            return key.scan;
+    }
 }
