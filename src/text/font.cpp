@@ -1,28 +1,79 @@
-// Placeholder: replaced by the fonts and glyph drawing.
+// The two fonts: their buffers, their alphabet and metrics, and their loading.
 #include "text/font.h"
 
-#include <cstdlib>
+#include <cstring>
+
+#include "platform/pc.h"
 
 std::uint8_t small_font[SMALL_FONT_BYTES];
 std::uint8_t large_font[LARGE_FONT_BYTES];
 const char LARGE_ALPHABET[] =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz+-*%()[]><|@0123456789=. !$#";
 const char NARROW_GLYPHS[] = "Iijl*()[]|.!";
+
+namespace {
+
+// Reads up to size bytes of a font file; the rest of the buffer stays zero, so
+// a short file draws blank rows rather than leftovers.
+bool load_font(const char* name, std::uint8_t* font, int size) {
+    std::memset(font, 0, size);
+    const int file = pc::file_open(name);
+    if (file < 0) {
+        return false;
+    }
+    int got = 0;
+    while (got < size) {
+        const int n = pc::file_read(file, font + got, size - got);
+        if (n <= 0 || n > size - got) {
+            break;
+        }
+        got += n;
+    }
+    pc::file_close(file);
+    return true;
+}
+
+bool in_table(const char* table, int ch) {
+    const int c = ch & 0x7F;
+    return c != 0 && std::strchr(table, c) != nullptr;
+}
+
+}  // namespace
+
 void load_fonts() {
-    std::abort();
+    if (!load_font("FLOW.SET", small_font, SMALL_FONT_BYTES)) {
+        pc::write_stdout("err: couldn't open FLOW.SET\n");
+    }
+    if (!load_font("LARGE.SET", large_font, LARGE_FONT_BYTES)) {
+        pc::write_stdout("err: couldn't open LARGE FONT\n");
+    }
 }
-bool in_large_alphabet(int) {
-    std::abort();
+
+bool in_large_alphabet(int ch) {
+    return in_table(LARGE_ALPHABET, ch);
 }
-int glyph_width(int, int) {
-    std::abort();
+
+int large_glyph_index(int ch) {
+    if (!in_large_alphabet(ch)) {
+        return -1;
+    }
+    return int(std::strchr(LARGE_ALPHABET, ch & 0x7F) - LARGE_ALPHABET);
 }
-int glyph_height(int, int) {
-    std::abort();
+
+bool is_narrow_glyph(int ch) {
+    return in_table(NARROW_GLYPHS, ch);
 }
-void draw_small_glyph(int, int, int) {
-    std::abort();
+
+int glyph_width(int ch, int small) {
+    if ((ch & 0x7F) < 32) {
+        return 0;
+    }
+    return small || is_narrow_glyph(ch) ? 1 : 2;
 }
-void draw_large_glyph(int, int, int, int, int) {
-    std::abort();
+
+int glyph_height(int ch, int small) {
+    if ((ch & 0x7F) < 32) {
+        return 0;
+    }
+    return small ? 8 : 16;
 }

@@ -15,6 +15,8 @@ extern const char NARROW_GLYPHS[];   // the twelve one-column large glyphs
 
 void load_fonts();
 bool in_large_alphabet(int ch);
+int large_glyph_index(int ch);  // position in LARGE_ALPHABET, or -1
+bool is_narrow_glyph(int ch);   // one of NARROW_GLYPHS (bit 7 ignored)
 int glyph_width(int ch, int small);
 int glyph_height(int ch, int small);
 void draw_small_glyph(int ch, int row, int col);

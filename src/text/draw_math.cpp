@@ -1,0 +1,92 @@
+// Drawing math text in its two layouts, and the marks of the answer blanks.
+// Every position is found by measuring from the start of the line, so a typed
+// answer drawn later with draw_char lands exactly on its blank.
+#include "device/screen.h"
+#include "text/font.h"
+#include "text/math_text.h"
+#include "text/print.h"
+
+namespace {
+
+constexpr std::uint8_t BAR = 0xFF;
+
+struct Layout {
+    int (*width)(const char*, int);
+    int (*char_row)(const char*, int);
+    int bar_row;  // below the text cursor
+    bool small_glyphs;
+};
+
+constexpr Layout LARGE_LAYOUT{large_text_width, large_char_row, 7, false};
+constexpr Layout SMALL_LAYOUT{small_text_width, small_char_row, 4, true};
+
+// A bar cell under every character of a fraction's part; the closing byte of a
+// part adds one only when no character stands before it (an empty part).
+bool bar_at(const char* s, int i) {
+    const unsigned char c = s[i];
+    const bool after_char = i > 0 && in_large_alphabet(s[i - 1]);
+    if (in_numerator(s, i)) {
+        return !(c == FRAC_MID && after_char);
+    }
+    if (in_denominator(s, i)) {
+        return !(c == FRAC_CLOSE && after_char);
+    }
+    return false;
+}
+
+void draw_math(const char* s, const Layout& layout) {
+    for (int i = 0; s[i]; ++i) {
+        const int x = text_col + layout.width(s, i);
+        if (bar_at(s, i)) {
+            const int row = text_row + layout.bar_row;
+            fill_pattern(row, row, x, x, BAR);
+        }
+        const unsigned char c = s[i];
+        if (!in_large_alphabet(c)) {
+            continue;
+        }
+        const int row = layout.char_row(s, i);
+        if (layout.small_glyphs) {
+            // Worked examples show fixed characters inverse and blanks as glyphs.
+            draw_small_glyph(c, row, x);
+        } else {
+            const bool raised = in_exponent(s, i) || in_numerator(s, i) || in_denominator(s, i);
+            draw_char(c, raised, x, row);
+        }
+    }
+}
+
+}  // namespace
+
+void draw_char(int ch, int small, int col, int row) {
+    ch &= 0xFF;
+    const int w = glyph_width(ch, small);
+    const int h = glyph_height(ch, small);
+    if (is_answer_blank(ch) && !is_operator_char(ch)) {  // a letter or digit
+        // An underline on the glyph's last row, short of its edges.
+        const int line = row + h - 1;
+        xor_pattern(line, line, col, col, w == 1 ? 0x7E : 0x7F);
+        if (w == 2) {
+            xor_pattern(line, line, col + 1, col + 1, 0xFE);
+        }
+    } else if (is_answer_blank(ch)) {
+        // An operator's blank is a small block in the middle of its place.
+        xor_pattern(row + h - 8, row + h - 5, col, col, 0x07);
+        xor_pattern(row + h - 8, row + h - 5, col + w - 1, col + w - 1, 0xE0);
+    } else {
+        const int c = ch & 0x7F;
+        if (small && c >= 32 && c <= 126) {
+            draw_small_glyph(c, row, col);
+        } else if (!small) {
+            draw_large_glyph(0, 16, c, row, col);
+        }
+    }
+}
+
+void draw_math_large(const char* s) {
+    draw_math(s, LARGE_LAYOUT);
+}
+
+void draw_math_small(const char* s) {
+    draw_math(s, SMALL_LAYOUT);
+}
