@@ -1,24 +1,152 @@
-// Placeholder: replaced by the start-up sequence and dialog.
+// The program's first minute: graphics, fonts, the title, and the questions that
+// say who is working and where the data disk is.
 #include "app/start_up.h"
 
-#include <cstdlib>
+#include <cstring>
+
+#include "app/line_editor.h"
+#include "app/menu_loop.h"
+#include "device/keys.h"
+#include "device/screen.h"
+#include "lesson/lesson_state.h"
+#include "lesson/random.h"
+#include "platform/pc.h"
+#include "text/font.h"
+#include "text/math_text.h"
+#include "text/print.h"
 
 char title_text[] = "QUAD-CRUSHER!";
 char answer_buffer[4] = "   ";
 char filefile_path[80];
 char disk_test_path[80];
-void start_program() {
-    std::abort();
+
+namespace {
+
+constexpr int LOCATION_WIDTH = 37;
+
+int to_upper(int ch) {
+    return ch >= 'a' && ch <= 'z' ? ch - 'a' + 'A' : ch;
 }
+
+// Edits the one-letter answer until it is Y or N; Esc only asks again.
+int ask_yes_no(int row, const char* question, int field_column, char default_letter) {
+    answer_buffer[0] = default_letter;
+    answer_buffer[1] = '\0';
+    print_at(row, 2, question);
+    for (;;) {
+        while (line_input(field_column, row, 1, answer_buffer) == 0) {
+        }
+        answer_buffer[0] = static_cast<char>(to_upper(answer_buffer[0]));
+        if (answer_buffer[0] == 'Y' || answer_buffer[0] == 'N')
+            return answer_buffer[0] == 'Y';
+    }
+}
+
+// The drive letter, or "~" for a location of the student's own. Returns the
+// letter as it stands in data_path (upper case).
+int ask_drive() {
+    char* path = lesson.data_path;
+    print_at(125, 2, "Data drive? (A,B,C) <Enter>");
+    for (;;) {
+        std::memset(path, 0, sizeof lesson.data_path);
+        std::memcpy(path, "A:", 2);
+        while (line_input(30, 125, 1, path) == 0) {
+        }
+        path[0] = static_cast<char>(to_upper(path[0]));
+        if (path[0] == 'A' || path[0] == 'B' || path[0] == 'C' || path[0] == '~')
+            return path[0];
+    }
+}
+
+// The typed location becomes the prefix of every data file. Typing only the
+// drive letter (or nothing) gives the drive's root, as a drive answer does; a
+// longer location is kept whole, without the old text the student did not type
+// over and without trailing blanks, and gets its separator when it lacks one.
+void ask_location() {
+    char* path = lesson.data_path;
+    print_at(125, 2, "Where is the data located? <Enter>");
+    int reach = 0;
+    for (;;) {
+        int typed = 0;
+        int result = edit_line(2, 135, LOCATION_WIDTH, path, &typed);
+        if (typed > reach)
+            reach = typed;
+        if (result != 0)
+            break;
+    }
+    if (reach <= 2) {
+        path[2] = '\\';
+        path[3] = '\0';
+        return;
+    }
+    int n = static_cast<int>(strnlen(path, reach));
+    while (n > 0 && path[n - 1] == ' ')
+        n--;
+    if (n == 0 || (path[n - 1] != '\\' && path[n - 1] != '/'))
+        path[n++] = '\\';
+    path[n] = '\0';
+}
+
+void ask_data_location() {
+    std::strcpy(lesson.data_path, "\\");
+    if (!ask_yes_no(105, "Your own data disk? (Y/N) <Enter>", 37, 'N'))
+        return;
+    if (ask_drive() == '~') {
+        ask_location();
+    } else {
+        lesson.data_path[2] = '\\';
+        lesson.data_path[3] = '\0';
+    }
+    print_at(145, 2, "Insert data disk and press <Enter>.");
+    while (read_key() != KEY_ENTER) {
+    }
+}
+
+void build_path(char* destination, const char* file) {
+    std::strcpy(destination, lesson.data_path);
+    std::strcat(destination, file);
+}
+
+}  // namespace
+
 void start_up_dialog() {
-    std::abort();
+    // The name field starts with the name's text only, so that the student types
+    // into an empty field rather than over blanks.
+    for (int i = static_cast<int>(sizeof lesson.student_name) - 2;
+         i >= 0 && lesson.student_name[i] == ' '; i--)
+        lesson.student_name[i] = '\0';
+    print_at(65, 2, "Name: <Enter>");
+    line_input(16, 65, 10, lesson.student_name);
+
+    print_at(75, 2, "Date: <Enter>");
+    line_input(16, 75, 8, lesson.lesson_date);
+
+    lesson.sound_on = ask_yes_no(85, "Sound effects? (Y/N) <Enter>", 32, 'Y');
+    ask_data_location();
 }
-int line_input(int, int, int, char*) {
-    std::abort();
-}
-int wait_key_with_cursor(int, int) {
-    std::abort();
-}
-void say_farewell(int) {
-    std::abort();
+
+void start_program() {
+    lesson.retake_missed = 0;
+    // The second mode switch wipes whatever the font loader printed.
+    set_graphics_mode();
+    load_fonts();
+    set_graphics_mode();
+    // Keys typed while the program loaded must not answer the first question.
+    while (key_waiting())
+        read_key();
+
+    fill_rect(0, 191, 0, 39, 2);
+    fill_rect(5, 35, 1, 38, 0);
+    set_text_cursor(10, 7);
+    mark_fixed(title_text);
+    draw_math_large(title_text);
+    seed_random(pc::random_seed(17));
+    fill_rect(45, 185, 1, 38, 0);
+
+    start_up_dialog();
+
+    build_path(filefile_path, "FILEFILE");
+    build_path(disk_test_path, "FAC.GCF");
+    fill_rect(0, 191, 0, 39, 0);
+    menu_loop();
 }
