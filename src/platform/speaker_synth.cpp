@@ -1,0 +1,251 @@
+#include "platform/speaker_synth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace pc {
+
+namespace {
+
+constexpr double TIMER_HZ = 1193182.0;
+
+// Above this pitch (divisors of 59 and less) a tone is inaudible; the timer is
+// then taken as a steady level of its duty cycle, which the high-pass turns
+// into silence, rather than as edges no ear could hear.
+constexpr std::uint32_t MAX_STEADY_COUNT = 59;
+
+constexpr int HALF = SpeakerSynth::BLEP_HALF_WIDTH;
+constexpr int PHASES = 64;           // table points per sample of the step shape
+constexpr int RING = 128;            // more than the 2 * HALF + 1 samples an edge touches
+constexpr double KAISER_BETA = 8.6;  // about 90 dB below the passband
+
+// A full-scale line (speaker pushed out) gives this sample value before the
+// high-pass: a square wave then swings about +-6000, loud but never clipped.
+constexpr double AMPLITUDE = 12000.0;
+constexpr double HIGH_PASS_HZ = 20.0;
+
+double bessel_i0(double x) {
+    double sum = 1.0;
+    double term = 1.0;
+    for (int k = 1; k < 40; ++k) {
+        term *= (x / (2.0 * k)) * (x / (2.0 * k));
+        sum += term;
+    }
+    return sum;
+}
+
+// The step a band-limited edge makes: the running integral of a Kaiser-windowed
+// sinc, tabled from -HALF to +HALF samples around the edge, plus one spare
+// point so that interpolation never reads past the end.
+std::vector<float> make_step_shape(int sample_rate) {
+    // Cut a little below 20 kHz so that what folds over from above the
+    // Nyquist frequency stays above hearing.
+    const double cutoff = std::min(20000.0 / sample_rate, 0.42);
+    auto kernel = [cutoff](double s) {
+        const double r = s / HALF;
+        const double window =
+            bessel_i0(KAISER_BETA * std::sqrt(std::max(0.0, 1.0 - r * r))) / bessel_i0(KAISER_BETA);
+        const double a = 2.0 * std::numbers::pi * cutoff * s;
+        const double sinc = s == 0.0 ? 1.0 : std::sin(a) / a;
+        return 2.0 * cutoff * sinc * window;
+    };
+    // Simpson's rule on a grid of half table steps: each interval between two
+    // table points is one Simpson panel.
+    const int points = 2 * HALF * PHASES;
+    const double h = 1.0 / PHASES;
+    std::vector<double> integral(points + 1, 0.0);
+    double left = kernel(-HALF);
+    for (int k = 0; k < points; ++k) {
+        const double x0 = -HALF + k * h;
+        const double right = kernel(x0 + h);
+        integral[k + 1] = integral[k] + (left + 4.0 * kernel(x0 + h / 2) + right) * h / 6.0;
+        left = right;
+    }
+    std::vector<float> shape(points + 2);
+    for (int k = 0; k <= points; ++k) {
+        shape[k] = static_cast<float>(integral[k] / integral[points]);
+    }
+    shape[points + 1] = 1.0f;
+    return shape;
+}
+
+// Tabling the step takes a few milliseconds; every synthesiser at the usual
+// rate shares one table.
+std::vector<float> step_shape(int sample_rate) {
+    if (sample_rate != 48000) {
+        return make_step_shape(sample_rate);
+    }
+    static const std::vector<float> shape = make_step_shape(48000);
+    return shape;
+}
+
+std::uint32_t count_of(std::uint16_t reg) {
+    return reg == 0 ? 65536u : reg;
+}
+
+}  // namespace
+
+SpeakerSynth::SpeakerSynth(int sample_rate)
+    : sample_rate_(sample_rate),
+      samples_per_clock_(sample_rate / TIMER_HZ),
+      min_pulse_clocks_(static_cast<std::uint64_t>(MIN_PULSE_US * TIMER_HZ / 1e6 + 0.5)),
+      step_shape_(step_shape(sample_rate)),
+      blep_ring_(RING, 0.0f),
+      step_ring_(RING, 0.0f),
+      hp_pole_(std::exp(-2.0 * std::numbers::pi * HIGH_PASS_HZ / sample_rate)) {}
+
+void SpeakerSynth::port_write(std::uint64_t time_us, int port, std::uint8_t value) {
+    const std::uint64_t clock = std::max(now_clock_, time_us * 1193182 / 1000000);
+    advance_to(clock);
+    if (port == 0x42) {
+        // Low byte first, then high byte: the new count counts only once both
+        // have arrived.
+        if (!high_byte_next_) {
+            low_byte_ = value;
+            high_byte_next_ = true;
+            return;
+        }
+        high_byte_next_ = false;
+        count_register_ = static_cast<std::uint16_t>(low_byte_ | value << 8);
+        if (gate_ && timer_running_) {
+            // In square-wave mode a new count takes over at the end of the
+            // current half cycle, so a sweep never breaks a cycle.
+            count_pending_ = true;
+        } else if (gate_) {
+            load_count(clock);
+        }
+        return;
+    }
+    if (port != 0x61) {
+        return;
+    }
+    const bool gate = (value & 1) != 0;
+    const bool speaker = (value & 2) != 0;
+    if (gate && !gate_) {
+        gate_ = true;
+        load_count(clock);
+    } else if (!gate && gate_) {
+        // With its gate low the timer stops, its output held high.
+        gate_ = false;
+        timer_running_ = false;
+        timer_out_ = true;
+    }
+    if (speaker && !speaker_bit_ && !gate) {
+        pulse_end_clock_ = clock + min_pulse_clocks_;
+    }
+    speaker_bit_ = speaker;
+    update_line(clock);
+}
+
+void SpeakerSynth::render(std::uint64_t until_us, std::vector<std::int16_t>& out) {
+    advance_to(std::max(now_clock_, until_us * 1193182 / 1000000));
+    const auto until_sample =
+        static_cast<std::int64_t>(until_us * static_cast<std::uint64_t>(sample_rate_) / 1000000);
+    while (emitted_ < until_sample) {
+        emit_sample();
+    }
+    out.insert(out.end(), produced_.begin(), produced_.end());
+    produced_.clear();
+}
+
+// A rising gate, or a count written to an idle timer, starts a fresh cycle
+// with the output high.
+void SpeakerSynth::load_count(std::uint64_t clock) {
+    running_count_ = count_of(count_register_);
+    count_pending_ = false;
+    timer_out_ = true;
+    timer_running_ = running_count_ > MAX_STEADY_COUNT;
+    next_edge_clock_ = clock + (running_count_ + 1) / 2;
+    update_line(clock);
+}
+
+void SpeakerSynth::timer_edge() {
+    const std::uint64_t clock = next_edge_clock_;
+    timer_out_ = !timer_out_;
+    if (count_pending_) {
+        count_pending_ = false;
+        running_count_ = count_of(count_register_);
+        timer_running_ = running_count_ > MAX_STEADY_COUNT;
+    }
+    // An odd count stays high one clock longer than low.
+    next_edge_clock_ = clock + (timer_out_ ? (running_count_ + 1) / 2 : running_count_ / 2);
+    update_line(clock);
+}
+
+void SpeakerSynth::advance_to(std::uint64_t clock) {
+    for (;;) {
+        std::uint64_t next =
+            timer_running_ ? next_edge_clock_ : std::numeric_limits<std::uint64_t>::max();
+        const bool fall = fall_deferred_ && pulse_end_clock_ <= next;
+        if (fall) {
+            next = pulse_end_clock_;
+        }
+        if (next > clock) {
+            break;
+        }
+        if (fall) {
+            fall_deferred_ = false;
+            update_line(next);
+        } else {
+            timer_edge();
+        }
+    }
+    now_clock_ = std::max(now_clock_, clock);
+}
+
+void SpeakerSynth::update_line(std::uint64_t clock) {
+    double timer = 1.0;
+    if (gate_ && timer_running_) {
+        timer = timer_out_ ? 1.0 : 0.0;
+    } else if (gate_) {
+        timer = static_cast<double>((running_count_ + 1) / 2) / running_count_;
+    }
+    const double level = speaker_bit_ ? timer : 0.0;
+    if (level < line_ && clock < pulse_end_clock_) {
+        fall_deferred_ = true;
+        return;
+    }
+    fall_deferred_ = false;
+    if (level != line_) {
+        add_step(static_cast<double>(clock) * samples_per_clock_, level - line_);
+        line_ = level;
+    }
+}
+
+// The step is centred HALF samples after the edge, so that every sample it
+// touches is still to come.
+void SpeakerSynth::add_step(double position, double delta) {
+    while (static_cast<double>(emitted_) <= position) {
+        emit_sample();
+    }
+    const std::int64_t first = std::max(emitted_, static_cast<std::int64_t>(position) + 1);
+    const double phase = std::clamp(static_cast<double>(first) - position, 0.0, 1.0) * PHASES;
+    const int base = static_cast<int>(phase);
+    const float frac = static_cast<float>(phase - base);
+    const auto d = static_cast<float>(delta);
+    for (int j = 0; j < 2 * HALF; ++j) {
+        const int k = j * PHASES + base;
+        const float v = step_shape_[k] + (step_shape_[k + 1] - step_shape_[k]) * frac;
+        blep_ring_[(first + j) % RING] += d * v;
+    }
+    step_ring_[(first + 2 * HALF) % RING] += d;
+}
+
+void SpeakerSynth::emit_sample() {
+    const auto i = static_cast<std::size_t>(emitted_ % RING);
+    level_ += step_ring_[i];
+    const double x = level_ + blep_ring_[i];
+    step_ring_[i] = 0.0f;
+    blep_ring_[i] = 0.0f;
+    // One-pole high-pass: a held level fades out as the cone settles back.
+    const double y = x - hp_in_ + hp_pole_ * hp_out_;
+    hp_in_ = x;
+    hp_out_ = y;
+    const double v = std::clamp(std::round(y * AMPLITUDE), -32767.0, 32767.0);
+    produced_.push_back(static_cast<std::int16_t>(v));
+    ++emitted_;
+}
+
+}  // namespace pc
