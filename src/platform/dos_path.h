@@ -1,0 +1,29 @@
+// DOS paths to host paths. The lesson names files as DOS did: "\NAME" on the
+// data disk, "A:\NAME" on a drive, a plain "NAME" in the current directory,
+// with names in any case. Each name is matched against the folder without
+// regard to case, since course files may be upper case while the lesson folds
+// teachers' names to lower case.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pc {
+
+struct DosDrives {
+    std::string disk;                    // what "\" stands for
+    std::array<std::string, 26> drives;  // A..Z; empty: the current directory
+    std::string program_folder;          // second place to look for plain names
+};
+
+constexpr std::size_t MAX_DOS_PATH = 260;
+
+// The host path of an existing file named by a DOS path, or nothing: when it
+// does not exist, is too long, or has a ".." part (no name may lead out of the
+// folder it is looked up in). A path that begins with "/" or "~" is a host path
+// the student typed ("~" is the home folder); its names are matched the same way.
+std::optional<std::string> find_dos_file(std::string_view dos_path, const DosDrives& drives);
+
+}  // namespace pc

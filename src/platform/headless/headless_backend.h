@@ -1,0 +1,13 @@
+// No display: keys from the script, time as fast as the CPU runs, screens and
+// sound to files.
+#pragma once
+
+#include <memory>
+
+#include "platform/machine.h"
+
+namespace pc {
+
+std::unique_ptr<Backend> make_headless_backend(Machine& machine);
+
+}  // namespace pc

@@ -1,0 +1,29 @@
+// Key scripts: the keys a headless run types, written the way a person types
+// them. Characters stand for themselves; named keys go in angle brackets
+// (<Enter>, <F1>, <C-k>, <A-q>, <lt> for '<'); <wait:MS> lets MS virtual
+// milliseconds pass before the next key and <shot:NAME> saves a screenshot.
+// Line breaks are ignored, so a long script may be split over lines of a file.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/pc.h"
+
+namespace pc {
+
+struct ScriptItem {
+    enum class Kind { key, wait, shot } kind = Kind::key;
+    KeyStroke key{0, 0};
+    long wait_ms = 0;
+    std::string shot;  // a plain file name without extension
+};
+
+constexpr long MAX_WAIT_MS = 3'600'000;  // an hour of virtual time
+constexpr std::size_t MAX_SHOT_NAME = 64;
+
+// Parses a script; on a fault returns false and says what and where in error.
+bool parse_key_script(std::string_view script, std::vector<ScriptItem>& items, std::string& error);
+
+}  // namespace pc

@@ -1,0 +1,82 @@
+// The PC the lesson runs on, shared by both backends: video memory, the BIOS
+// data it reads, the keyboard buffer, the virtual clock and the files. The
+// backend decides only where keys come from, how time meets the wall clock and
+// where the screen and the sound go.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <memory>
+
+#include "platform/dos_files.h"
+#include "platform/dos_path.h"
+#include "platform/options.h"
+#include "platform/pc.h"
+#include "platform/printer.h"
+#include "platform/trace.h"
+
+namespace pc {
+
+class Backend {
+  public:
+    virtual ~Backend() = default;
+    // The clock has moved on: keep pace with the wall clock, show the screen.
+    virtual void time_passed() {}
+    // The program polls or reads the keyboard and the buffer is empty: a chance
+    // to put the next key in it.
+    virtual void keyboard_idle() = 0;
+    // key_read found the buffer empty after keyboard_idle: let time pass until
+    // a key arrives. Returns false when no key will ever come.
+    virtual bool wait_for_key() = 0;
+    // A keystroke was taken out of the buffer.
+    virtual void key_taken() {}
+    // A write to a speaker port, at the machine's current time.
+    virtual void port_written(int /*port*/, std::uint8_t /*value*/) {}
+    // The program ends with this status: save what must be saved.
+    virtual void finish(int /*status*/) {}
+};
+
+constexpr std::size_t KEY_BUFFER_SIZE = 15;  // the BIOS buffer held 15 keys
+
+struct Machine {
+    Options options;
+    std::array<std::uint8_t, VIDEO_BYTES> video{};
+    // Diskette drives present (bit 0) and the initial video mode of a CGA
+    // machine, 80 x 25 colour (bits 5-4 = 2).
+    std::uint16_t equipment = 0x0021;
+    std::deque<KeyStroke> keys;
+    std::int64_t now_ns = 0;
+    std::uint8_t port_42 = 0, port_61 = 0;
+    DosDrives drives;
+    FileTable files;
+    Printer printer;
+    TraceFile trace;
+    bool in_process = false;  // under the test harness: endings throw
+    std::unique_ptr<Backend> backend;
+};
+
+// The one machine of the process.
+Machine& machine();
+
+// Virtual time in microseconds.
+inline std::int64_t now_us() {
+    return machine().now_ns / 1000;
+}
+
+// Charges time to the clock and tells the backend.
+void charge(std::int64_t ns);
+
+// Puts a keystroke into the buffer (dropped when it is full, as the BIOS beeped
+// and dropped it).
+void type_key(KeyStroke key);
+
+// Ends the program: tells the backend, closes files and the trace, then exits
+// (or, under the test harness, throws). out_of_keys: the key script ran out
+// while the program waited for a key (status 3).
+[[noreturn]] void end_program(int status, bool out_of_keys = false);
+
+// Starts a fresh machine from a command line; the body of pc::boot.
+int boot_machine(int argc, char** argv, bool in_process);
+
+}  // namespace pc

@@ -1,0 +1,40 @@
+// The platform's own command line, as an emulator takes it: the lesson takes no
+// settings, so every option has a default and a plain run needs none.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/key_script.h"
+
+namespace pc {
+
+struct Options {
+    enum class Backend { sdl, headless } backend = Backend::sdl;
+    int scale = 3;  // the window is scale x 320 x 240
+    bool fullscreen = false;
+    std::string disk;                    // the folder "\" stands for
+    std::array<std::string, 26> drives;  // A..Z; empty: the current directory
+    std::string printer_dir = "reports";
+    bool printer_lp = false;
+    std::vector<ScriptItem> keys;
+    std::string screenshots, screen_text, trace, wav, demo;
+    long frames_ms = 0;  // 0: no frames
+    std::optional<std::uint32_t> seed;
+    bool help = false, version = false;
+};
+
+// The folder of the running program (to find the bundled disk and fonts).
+std::string program_folder();
+
+// Parses argv into options. On a fault returns false with a message that names
+// it in error. disk defaults to the "disk" folder beside the program.
+bool parse_options(int argc, char** argv, Options& options, std::string& error);
+
+// The usage text for --help and for faults.
+const char* usage_text();
+
+}  // namespace pc

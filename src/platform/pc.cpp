@@ -1,0 +1,238 @@
+// The services of pc.h on the shared machine; the backend is asked only where
+// keys, time, screen and sound meet the outside.
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+
+#include "platform/costs.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/machine.h"
+#include "platform/pc_testing.h"
+#include "platform/sdl/sdl_backend.h"
+
+namespace pc {
+namespace {
+
+constexpr const char* VERSION = "quad-crusher 1.0.0";
+constexpr long MAX_PASSES = 1'000'000'000;  // bounds a charge against overflow
+
+std::unique_ptr<Machine> the_machine = std::make_unique<Machine>();
+
+long bounded(long count) {
+    return count < 0 ? 0 : count > MAX_PASSES ? MAX_PASSES : count;
+}
+
+}  // namespace
+
+Machine& machine() {
+    return *the_machine;
+}
+
+void charge(std::int64_t ns) {
+    Machine& m = machine();
+    m.now_ns += ns;
+    if (m.backend)
+        m.backend->time_passed();
+}
+
+void type_key(KeyStroke key) {
+    Machine& m = machine();
+    if (m.keys.size() < KEY_BUFFER_SIZE)
+        m.keys.push_back(key);
+}
+
+void end_program(int status, bool out_of_keys) {
+    Machine& m = machine();
+    if (m.backend)
+        m.backend->finish(status);
+    m.trace.exit(now_us(), status);
+    m.trace.close();
+    m.printer.discard();
+    m.files.close_all();
+    std::fflush(stdout);
+    if (m.in_process) {
+        if (out_of_keys)
+            throw testing::OutOfKeys{};
+        throw testing::ProgramExit{status};
+    }
+    std::exit(status);
+}
+
+int boot_machine(int argc, char** argv, bool in_process) {
+    the_machine.reset();  // the old machine's files and trace close first
+    the_machine = std::make_unique<Machine>();
+    Machine& m = machine();
+    m.in_process = in_process;
+    std::string error;
+    if (!parse_options(argc, argv, m.options, error)) {
+        std::cerr << "quad-crusher: " << error << "\n" << usage_text();
+        return 2;
+    }
+    if (m.options.help) {
+        std::cout << usage_text();
+        return 0;
+    }
+    if (m.options.version) {
+        std::cout << VERSION << "\n";
+        return 0;
+    }
+    if (!m.options.trace.empty() && !m.trace.open(m.options.trace)) {
+        std::cerr << "quad-crusher: --trace: cannot write '" << m.options.trace << "'\n";
+        return 2;
+    }
+    m.drives = {m.options.disk, m.options.drives, program_folder()};
+    m.printer.configure(m.options.printer_dir, m.options.printer_lp);
+    m.backend = m.options.backend == Options::Backend::headless ? make_headless_backend(m)
+                                                                : make_sdl_backend(m);
+    return m.backend ? -1 : 1;
+}
+
+int boot(int argc, char** argv) {
+    return boot_machine(argc, argv, false);
+}
+
+void exit_program(int status) {
+    end_program(status);
+}
+
+const char* demo_name() {
+    const std::string& demo = machine().options.demo;
+    return demo.empty() ? nullptr : demo.c_str();
+}
+
+std::uint32_t random_seed(std::uint32_t program_default) {
+    return machine().options.seed.value_or(program_default);
+}
+
+std::uint8_t* video_memory() {
+    return machine().video.data();
+}
+
+void set_video_mode(int) {
+    // Only mode 4 is ever asked for; like the BIOS, every mode set clears.
+    machine().video.fill(0);
+}
+
+std::uint16_t& equipment_word() {
+    return machine().equipment;
+}
+
+std::uint16_t key_peek() {
+    Machine& m = machine();
+    charge(cost::KEY_POLL);
+    if (m.keys.empty())
+        m.backend->keyboard_idle();
+    if (m.keys.empty())
+        return 0;
+    return static_cast<std::uint16_t>(m.keys.front().scan * 256 + m.keys.front().code);
+}
+
+KeyStroke key_read() {
+    Machine& m = machine();
+    charge(cost::KEY_POLL);
+    for (;;) {
+        if (m.keys.empty())
+            m.backend->keyboard_idle();
+        if (!m.keys.empty())
+            break;
+        if (!m.backend->wait_for_key())
+            end_program(3, true);
+    }
+    KeyStroke key = m.keys.front();
+    m.keys.pop_front();
+    m.backend->key_taken();
+    m.trace.key(now_us(), key.code, key.scan);
+    return key;
+}
+
+std::uint16_t ticks() {
+    charge(cost::CLOCK_READ);
+    return static_cast<std::uint16_t>(now_us() * 182065 / 10'000'000'000LL);
+}
+
+void spin(Loop loop, long passes) {
+    charge(bounded(passes) * cost::loop_pass(loop));
+}
+
+void screen_work(long cells) {
+    charge(bounded(cells) * cost::SCREEN_CELL);
+}
+
+void port_out(int port, std::uint8_t value) {
+    Machine& m = machine();
+    if (port == 0x42)
+        m.port_42 = value;
+    else if (port == 0x61)
+        m.port_61 = value;
+    else
+        return;
+    m.backend->port_written(port, value);
+    charge(cost::PORT_WRITE);
+}
+
+std::uint8_t port_in(int port) {
+    Machine& m = machine();
+    // Other ports float on the PC's bus and read as all ones.
+    return port == 0x61 ? m.port_61 : port == 0x42 ? m.port_42 : 0xFF;
+}
+
+void trace(const char* event, long a, long b, long c) {
+    machine().trace.event(now_us(), event, a, b, c);
+}
+
+int file_open(const char* dos_path) {
+    if (dos_path == nullptr)
+        return -1;
+    std::size_t length = strnlen(dos_path, MAX_DOS_PATH + 1);
+    auto host = find_dos_file(std::string_view(dos_path, length), machine().drives);
+    return host ? machine().files.open(*host) : -1;
+}
+
+int file_read(int handle, void* buffer, int count) {
+    return machine().files.read(handle, buffer, count);
+}
+
+bool file_seek(int handle, long offset) {
+    return machine().files.seek(handle, offset);
+}
+
+void file_close(int handle) {
+    machine().files.close(handle);
+}
+
+bool printer_open() {
+    return machine().printer.open();
+}
+
+void printer_write(const char* text, int length) {
+    machine().printer.write(text, length);
+}
+
+void printer_close() {
+    machine().printer.close();
+}
+
+void write_stdout(const char* text) {
+    if (text != nullptr)
+        std::fputs(text, stdout);
+    std::fflush(stdout);
+}
+
+namespace testing {
+
+int start(const std::vector<std::string>& options) {
+    std::vector<std::string> args = {"quad-crusher", "--backend", "headless"};
+    args.insert(args.end(), options.begin(), options.end());
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    return boot_machine(static_cast<int>(args.size()), argv.data(), true);
+}
+
+long long virtual_us() {
+    return now_us();
+}
+
+}  // namespace testing
+}  // namespace pc

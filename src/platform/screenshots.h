@@ -1,0 +1,25 @@
+// Saving screens for the headless backend: NAME.png in the screenshots folder,
+// the text found on it appended to the screen-text file, a note in the trace.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/machine.h"
+#include "platform/screen_reader.h"
+
+namespace pc {
+
+class Screenshots {
+  public:
+    explicit Screenshots(Machine& machine);
+    // Saves the screen as it is now under this name.
+    void save(const std::string& name);
+
+  private:
+    Machine& machine_;
+    std::optional<ScreenReader> reader_;  // when the small font can be found
+    bool folder_made_ = false;
+};
+
+}  // namespace pc

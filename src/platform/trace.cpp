@@ -1,0 +1,63 @@
+#include "platform/trace.h"
+
+#include <cinttypes>
+#include <cstring>
+
+namespace pc {
+
+std::string json_escape(const char* text, std::size_t max_length) {
+    std::string out;
+    if (text == nullptr)
+        return out;
+    for (std::size_t i = 0; i < max_length && text[i] != 0; ++i) {
+        auto c = static_cast<unsigned char>(text[i]);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 32 || c > 126) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+bool TraceFile::open(const std::string& path) {
+    close();
+    file_ = std::fopen(path.c_str(), "w");
+    return file_ != nullptr;
+}
+
+void TraceFile::close() {
+    if (file_ != nullptr)
+        std::fclose(file_);
+    file_ = nullptr;
+}
+
+void TraceFile::key(std::int64_t t_us, int code, int scan) {
+    if (file_ != nullptr)
+        std::fprintf(file_, "{\"t\":%" PRId64 ",\"ev\":\"key\",\"code\":%d,\"scan\":%d}\n", t_us,
+                     code, scan);
+}
+
+void TraceFile::event(std::int64_t t_us, const char* name, long a, long b, long c) {
+    if (file_ != nullptr)
+        std::fprintf(file_, "{\"t\":%" PRId64 ",\"ev\":\"%s\",\"a\":%ld,\"b\":%ld,\"c\":%ld}\n",
+                     t_us, json_escape(name, 32).c_str(), a, b, c);
+}
+
+void TraceFile::shot(std::int64_t t_us, const std::string& name) {
+    if (file_ != nullptr)
+        std::fprintf(file_, "{\"t\":%" PRId64 ",\"ev\":\"shot\",\"name\":\"%s\"}\n", t_us,
+                     json_escape(name.c_str(), name.size()).c_str());
+}
+
+void TraceFile::exit(std::int64_t t_us, int status) {
+    if (file_ != nullptr)
+        std::fprintf(file_, "{\"t\":%" PRId64 ",\"ev\":\"exit\",\"status\":%d}\n", t_us, status);
+}
+
+}  // namespace pc

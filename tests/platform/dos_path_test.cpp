@@ -1,0 +1,76 @@
+#include "platform/dos_path.h"
+
+#include <gtest/gtest.h>
+
+#include "support/temp_dir.h"
+
+namespace {
+
+using qc_test::TempDir;
+
+class DosPath : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        tmp.write("disk/FAC.GCF", "x");
+        tmp.write("disk/Sub/Deep.TXT", "x");
+        tmp.write("class/myprobs", "x");
+        tmp.write("prog/FLOW.SET", "x");
+        tmp.write("outside", "x");
+        drives.disk = tmp / "disk";
+        drives.drives['A' - 'A'] = tmp / "class";
+        drives.program_folder = tmp / "prog";
+    }
+    std::optional<std::string> find(const std::string& dos) {
+        return pc::find_dos_file(dos, drives);
+    }
+    TempDir tmp;
+    pc::DosDrives drives;
+};
+
+TEST_F(DosPath, DrivesAndNamesTranslate) {
+    struct Case {
+        std::string dos, host;  // host relative to the temp folder; "" for none
+    } cases[] = {
+        {"\\FAC.GCF", "disk/FAC.GCF"},
+        {"\\fac.gcf", "disk/FAC.GCF"},
+        {"\\sub\\deep.txt", "disk/Sub/Deep.TXT"},
+        {"a:\\MYPROBS", "class/myprobs"},
+        {"A:myprobs", "class/myprobs"},
+        {"flow.set", "prog/FLOW.SET"},
+        {"\\missing", ""},
+        {"\\..\\outside", ""},
+        {"A:\\..\\outside", ""},
+        {"\\sub\\..\\FAC.GCF", ""},
+        {"", ""},
+        {std::string(300, 'a'), ""},
+    };
+    for (const Case& c : cases) {
+        auto found = find(c.dos);
+        if (c.host.empty())
+            EXPECT_FALSE(found) << c.dos << " found " << found.value_or("");
+        else
+            EXPECT_EQ(found.value_or("none"), tmp / c.host) << c.dos;
+    }
+}
+
+TEST_F(DosPath, TypedHostPathsAndUnmappedDrives) {
+    std::string host = tmp / "disk/fac.gcf";
+    EXPECT_EQ(find(host).value_or("none"), tmp / "disk/FAC.GCF");
+    std::string with_backslashes = tmp.path() + "\\DISK\\FAC.GCF";
+    EXPECT_EQ(find(with_backslashes).value_or("none"), tmp / "disk/FAC.GCF");
+
+    const char* old_home = std::getenv("HOME");
+    std::string saved = old_home != nullptr ? old_home : "";
+    setenv("HOME", tmp.path().c_str(), 1);
+    EXPECT_EQ(find("~/Disk/FAC.GCF").value_or("none"), tmp / "disk/FAC.GCF");
+    setenv("HOME", saved.c_str(), 1);
+
+    // An unmapped drive is the current directory.
+    auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(tmp.path());
+    auto found = find("C:\\OUTSIDE");
+    std::filesystem::current_path(cwd);
+    EXPECT_EQ(found.value_or("none"), "./outside");
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+#include "support/headless.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/pc.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using qc_test::run_headless;
+
+std::string contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+TEST(Headless, KeysComeAsAPersonTypesThemAndTheEndOfTheScriptEndsTheRun) {
+    qc_test::TempDir tmp;
+    std::vector<int> codes;
+    std::vector<long long> times;
+    int status = run_headless({"--keys", "a<F1><wait:500><shot:after>b", "--screenshots",
+                               tmp.path(), "--trace", tmp / "trace.jsonl"},
+                              [&] {
+                                  // The start-up flush finds nothing.
+                                  EXPECT_EQ(pc::key_peek(), 0);
+                                  for (;;) {
+                                      pc::KeyStroke key = pc::key_read();
+                                      codes.push_back(key.code * 1000 + key.scan);
+                                      times.push_back(pc::testing::virtual_us());
+                                  }
+                              });
+    EXPECT_EQ(status, 3);
+    EXPECT_EQ(codes, (std::vector<int>{97030, 59, 98048}));
+    ASSERT_EQ(times.size(), 3u);
+    EXPECT_GE(times[0], 30'000);
+    EXPECT_GE(times[1] - times[0], 30'000);
+    EXPECT_GE(times[2] - times[1], 530'000);
+    EXPECT_TRUE(std::filesystem::exists(tmp / "after.png"));
+    EXPECT_TRUE(std::filesystem::exists(tmp / "final.png"));
+    std::string trace = contents(tmp / "trace.jsonl");
+    EXPECT_NE(trace.find("\"ev\":\"key\",\"code\":0,\"scan\":59"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("\"ev\":\"shot\",\"name\":\"after\""), std::string::npos);
+    EXPECT_NE(trace.find("\"ev\":\"exit\",\"status\":3"), std::string::npos);
+}
+
+TEST(Headless, NoKeyIsTypedIntoAFullBufferOrWhileTheProgramIsBusy) {
+    int status = run_headless({"--keys", "xy"}, [] {
+        pc::spin(pc::Loop::try_again, 30000);  // a second passes, nobody polls
+        EXPECT_NE(pc::key_peek(), 0);
+        pc::spin(pc::Loop::try_again, 30000);
+        EXPECT_EQ(pc::key_peek() & 0xFF, 'x');  // still x: y waits until x is taken
+        EXPECT_EQ(pc::key_read().code, 'x');
+        EXPECT_EQ(pc::key_read().code, 'y');
+        pc::exit_program(0);
+    });
+    EXPECT_EQ(status, 0);
+}
+
+TEST(Headless, CountedLoopsTakeTheTimesAPersonExpects) {
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+        double low_s, high_s;
+    } cases[] = {
+        {"a cursor blink phase, 600 polls",
+         [] {
+             for (int i = 0; i < 600; ++i)
+                 pc::key_peek();
+         },
+         0.2, 0.3},
+        {"Try again.", [] { pc::spin(pc::Loop::try_again, 30000); }, 0.8, 1.5},
+        {"the farewell", [] { pc::spin(pc::Loop::farewell, 30000); }, 1.3, 1.7},
+        {"the file ends", [] { pc::spin(pc::Loop::ends, 30000); }, 1.0, 1.4},
+    };
+    for (const Case& c : cases) {
+        run_headless({}, [&] {
+            long long before = pc::testing::virtual_us();
+            c.run();
+            double seconds = static_cast<double>(pc::testing::virtual_us() - before) / 1e6;
+            EXPECT_GE(seconds, c.low_s) << c.what;
+            EXPECT_LE(seconds, c.high_s) << c.what;
+        });
+    }
+}
+
+TEST(Headless, TicksFollowTheVirtualClockAndWaitingOnThemEnds) {
+    run_headless({}, [] {
+        std::uint16_t start = pc::ticks();
+        long long before = pc::testing::virtual_us();
+        while (static_cast<std::uint16_t>(pc::ticks() - start) < 18) {
+        }
+        double seconds = static_cast<double>(pc::testing::virtual_us() - before) / 1e6;
+        EXPECT_NEAR(seconds, 18 / 18.2065, 0.06);
+    });
+}
+
+TEST(Headless, MachineServices) {
+    qc_test::TempDir tmp;
+    tmp.write("disk/FAC.GCF", "0123456789");
+    run_headless({"--disk", tmp / "disk"}, [] {
+        std::uint8_t* video = pc::video_memory();
+        video[0] = 0x55;
+        video[pc::VIDEO_BYTES - 1] = 0xAA;
+        pc::set_video_mode(4);
+        EXPECT_EQ(video[0], 0);
+        EXPECT_EQ(video[pc::VIDEO_BYTES - 1], 0);
+        EXPECT_EQ((pc::equipment_word() >> 4) & 3, 2);
+
+        pc::port_out(0x61, 0x03);
+        EXPECT_EQ(pc::port_in(0x61), 0x03);
+
+        int handle = pc::file_open("\\fac.gcf");
+        ASSERT_GE(handle, 0);
+        char buffer[4] = {};
+        EXPECT_EQ(pc::file_read(handle, buffer, 3), 3);
+        EXPECT_TRUE(pc::file_seek(handle, 8));
+        EXPECT_EQ(pc::file_read(handle, buffer, 4), 2);
+        EXPECT_EQ(std::string(buffer, 2), "89");
+        EXPECT_EQ(pc::file_read(handle, buffer, 4), 0);
+        EXPECT_FALSE(pc::file_seek(handle, -1));
+        pc::file_close(handle);
+        EXPECT_EQ(pc::file_read(handle, buffer, 1), -1);
+        EXPECT_EQ(pc::file_read(99, buffer, 1), -1);
+        EXPECT_EQ(pc::file_open("\\nothing"), -1);
+        EXPECT_EQ(pc::file_open("\\"), -1);  // a folder is no file
+    });
+}
+
+TEST(Headless, BadOptionsEndWithStatusTwo) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--bogus"},           {"--scale"},
+        {"--scale", "0"},      {"--frames", "10"},  // without --screenshots
+        {"--keys", "<Nope>"},  {"--drive", "1=/tmp"},
+        {"--demo", "nothing"}, {"--keys-file", "/nonexistent/keys"},
+        {"--seed", "-1"},
+    };
+    testing::internal::CaptureStderr();
+    for (const auto& options : bad)
+        EXPECT_EQ(pc::testing::start(options), 2) << options[0];
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("unknown option '--bogus'"), std::string::npos) << said;
+    EXPECT_NE(said.find("usage:"), std::string::npos);
+}
+
+TEST(Headless, FramesAreSavedWhileTheScreenChanges) {
+    qc_test::TempDir tmp;
+    run_headless({"--screenshots", tmp.path(), "--frames", "100"}, [] {
+        for (int i = 0; i < 3; ++i) {
+            pc::video_memory()[i] = 0xFF;
+            pc::spin(pc::Loop::try_again, 30000 / 10);  // 105 ms
+        }
+        pc::spin(pc::Loop::try_again, 30000);  // the screen stands still
+    });
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(tmp.path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"t000000100.png", "t000000200.png", "t000000300.png"}));
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+// Running lesson code in-process on the headless machine: start it with a key
+// script and options, run the code, and learn how the run ended.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/pc_testing.h"
+
+namespace qc_test {
+
+constexpr int STILL_RUNNING = -1;  // body returned without the program ending
+
+// Starts a fresh headless machine with the options (e.g. {"--keys", "Ann<Enter>"})
+// and runs body on it. Returns the exit_program status, 3 when the key script
+// ran out while the program waited for a key, or STILL_RUNNING. A bad option
+// fails the test.
+int run_headless(const std::vector<std::string>& options, const std::function<void()>& body);
+
+}  // namespace qc_test

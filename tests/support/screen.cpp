@@ -1,0 +1,52 @@
+#include "support/screen.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+
+#include "platform/dos_path.h"
+#include "platform/pc.h"
+
+namespace qc_test {
+namespace {
+
+// The font the program loads: FLOW.SET in the current directory, else in the
+// build folder where the build leaves it beside the program.
+const pc::ScreenReader* reader() {
+    static std::unique_ptr<pc::ScreenReader> loaded = [] {
+        pc::DosDrives drives;
+        drives.program_folder = QC_BUILD_DIR;
+        auto path = pc::find_dos_file("FLOW.SET", drives);
+        std::array<std::uint8_t, pc::FONT_BYTES> font{};
+        std::FILE* f = path ? std::fopen(path->c_str(), "rb") : nullptr;
+        if (f == nullptr)
+            return std::unique_ptr<pc::ScreenReader>();
+        std::size_t n = std::fread(font.data(), 1, font.size(), f);
+        std::fclose(f);
+        return n > 0 ? std::make_unique<pc::ScreenReader>(font.data())
+                     : std::unique_ptr<pc::ScreenReader>();
+    }();
+    if (!loaded)
+        ADD_FAILURE() << "FLOW.SET not found: the screen cannot be read";
+    return loaded.get();
+}
+
+}  // namespace
+
+std::string text_at(int row, int col, int length) {
+    const pc::ScreenReader* r = reader();
+    return r != nullptr ? r->text_at(pc::video_memory(), row, col, length) : std::string();
+}
+
+int cell_colour(int row, int col) {
+    return pc::cell_colour(pc::video_memory(), row, col);
+}
+
+std::vector<pc::TextRun> screen_text() {
+    const pc::ScreenReader* r = reader();
+    return r != nullptr ? r->runs(pc::video_memory()) : std::vector<pc::TextRun>();
+}
+
+}  // namespace qc_test

@@ -1,0 +1,21 @@
+// Reading the live screen in tests: the small-font text at a place, and the
+// colour of a cell, from the headless machine's video memory.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/screen_reader.h"
+
+namespace qc_test {
+
+// length characters at pixel row row, column col ('?' where no glyph is).
+std::string text_at(int row, int col, int length);
+
+// The colour 0..3 of the cell when all its pixels have it, else -1.
+int cell_colour(int row, int col);
+
+// Every run of text on the screen, as --screen-text lists them.
+std::vector<pc::TextRun> screen_text();
+
+}  // namespace qc_test
