@@ -9,6 +9,8 @@
 #include <numbers>
 #include <vector>
 
+#include "support/pcm_measure.h"
+
 namespace {
 
 constexpr int RATE = 48000;
@@ -28,24 +30,6 @@ std::vector<std::int16_t> tone(int divisor, std::uint64_t length_us, std::uint64
     return out;
 }
 
-// Frequency from the rising zero crossings (interpolated) between two times.
-double measured_hz(const std::vector<std::int16_t>& pcm, double from_s, double to_s) {
-    double first = -1, last = -1;
-    int crossings = 0;
-    for (auto i = static_cast<std::size_t>(from_s * RATE); i < to_s * RATE; ++i) {
-        if (pcm[i - 1] < 0 && pcm[i] >= 0) {
-            const double t = (i - 1) + double(-pcm[i - 1]) / (pcm[i] - pcm[i - 1]);
-            if (first < 0) {
-                first = t;
-            } else {
-                ++crossings;
-            }
-            last = t;
-        }
-    }
-    return crossings * RATE / (last - first);
-}
-
 TEST(SpeakerSynth, TonesSoundAtTheTimerPitch) {
     const struct {
         int divisor;
@@ -54,7 +38,8 @@ TEST(SpeakerSynth, TonesSoundAtTheTimerPitch) {
     for (const auto& c : cases) {
         const auto pcm = tone(c.divisor, 1000000, 1200000);
         ASSERT_EQ(pcm.size(), 57600u);
-        EXPECT_NEAR(measured_hz(pcm, 0.1, 0.9), c.hz, c.hz * 0.005) << c.divisor;
+        EXPECT_NEAR(qc_test::zero_crossing_hz(pcm, 4800, 43200, RATE), c.hz, c.hz * 0.005)
+            << c.divisor;
     }
 }
 
@@ -89,21 +74,11 @@ TEST(SpeakerSynth, SilentWhenTheSpeakerBitIsOff) {
     }
 }
 
-// From the first to the last edge: the slope of an edge is steep, the fading
-// of a held level is not.
 TEST(SpeakerSynth, AToneOfOneTickLastsOneTick) {
-    const auto pcm = tone(2712, 54925, 200000);
-    int first = -1, last = -1;
-    for (int i = 1; i < int(pcm.size()); ++i) {
-        if (std::abs(pcm[i] - pcm[i - 1]) > 1000) {
-            if (first < 0) {
-                first = i;
-            }
-            last = i;
-        }
-    }
-    const double ms = (last - first) * 1000.0 / RATE;
-    EXPECT_NEAR(ms, 54.9 - 0.6, 1.0);  // ends on the last edge, within half a cycle
+    const auto spans = qc_test::sounding_spans(tone(2712, 54925, 200000), 4800);
+    ASSERT_EQ(spans.size(), 1u);
+    const double ms = (spans[0].last - spans[0].first) * 1000.0 / RATE;
+    EXPECT_NEAR(ms, 54.9 - 0.6, 1.0);  // it ends on its last edge, within half a cycle
 }
 
 TEST(SpeakerSynth, ABarePulseClicksEvenWithNoWidth) {
