@@ -36,7 +36,7 @@ class SpeakerSynth {
     // A pulse of the speaker bit made by two writes at the same instant would
     // have no width and no sound. The cone of a real speaker needs some time
     // to move anyway, so a pulse lasts at least this long.
-    static constexpr double MIN_PULSE_US = 20.0;
+    static constexpr double MIN_PULSE_US = 10.0;
 
   private:
     void advance_to(std::uint64_t clock);
