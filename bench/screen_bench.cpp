@@ -1,0 +1,32 @@
+// The screen primitives are the inner loops of every screen and animation; a
+// whole-screen fill and an animation's scroll must cost next to nothing on the
+// host, whatever virtual time they charge.
+#include <benchmark/benchmark.h>
+
+#include "device/screen.h"
+#include "platform/pc.h"
+#include "platform/pc_testing.h"
+
+namespace {
+
+void BM_FillWholeScreen(benchmark::State& state) {
+    pc::testing::start({});
+    int colour = 0;
+    for (auto _ : state) {
+        fill_rect(0, SCREEN_ROWS - 1, 0, SCREEN_COLUMNS - 1, colour);
+        colour = (colour + 1) & 3;
+        benchmark::DoNotOptimize(pc::video_memory()[0]);
+    }
+}
+BENCHMARK(BM_FillWholeScreen);
+
+void BM_ScrollAnimationBand(benchmark::State& state) {
+    pc::testing::start({});
+    for (auto _ : state) {
+        scroll_down_one(0, 175, 0, SCREEN_COLUMNS - 1);
+        benchmark::DoNotOptimize(pc::video_memory()[0]);
+    }
+}
+BENCHMARK(BM_ScrollAnimationBand);
+
+}  // namespace
