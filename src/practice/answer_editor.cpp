@@ -1,14 +1,133 @@
-// Placeholder: replaced by the answer editor.
+// The editor of one answer line. The line's length and fixed characters never
+// change: a blank is filled by typing over it, and the bar only ever stands on
+// a blank. Every walk along the line stops at its NUL.
 #include "practice/answer_editor.h"
 
-#include <cstdlib>
+#include "device/keys.h"
+#include "device/screen.h"
+#include "text/math_text.h"
+#include "text/print.h"
 
-int edit_answer_line(int, int, char*) {
-    std::abort();
+namespace {
+
+// Keyboard polls per blink phase: the blink has no clock of its own.
+constexpr int BLINK_POLLS = 600;
+
+bool is_slot(const char* line, int i) {
+    return is_answer_blank(static_cast<unsigned char>(line[i]));
 }
-int next_slot(const char*, int) {
-    std::abort();
+
+bool in_small_text(const char* line, int p) {
+    return in_exponent(line, p) || in_numerator(line, p) || in_denominator(line, p);
 }
-int previous_slot(const char*, int) {
-    std::abort();
+
+// Codes 128 and above are never typed, even where their low seven bits would
+// make an operator character.
+bool is_typed_character(int key) {
+    if (key >= 'A' && key <= 'Z')
+        return true;
+    if (key >= 'a' && key <= 'z')
+        return true;
+    if (key >= '0' && key <= '9')
+        return true;
+    return key < 128 && is_operator_char(key);
+}
+
+}  // namespace
+
+int next_slot(const char* line, int i) {
+    while (line[i] != 0 && !is_slot(line, i))
+        ++i;
+    return i;
+}
+
+int previous_slot(const char* line, int i) {
+    while (i > 0 && !is_slot(line, i))
+        --i;
+    return i;
+}
+
+// The bar stands in the two rightmost pixels of the column left of the slot, or
+// in the slot's own two leftmost pixels when nothing stands before it.
+void toggle_slot_cursor(const char* line, int p) {
+    const int top = large_char_row(line, p);
+    const int bottom = top + (in_small_text(line, p) ? 8 : 16);
+    const int w = large_text_width(line, p);
+    if (w > 0) {
+        xor_pattern(top, bottom, text_col + w - 1, text_col + w - 1, 0x03);
+    } else {
+        xor_pattern(top, bottom, text_col, text_col, 0xC0);
+    }
+}
+
+namespace {
+
+void poll_while_idle() {
+    for (int n = 0; n < BLINK_POLLS && !key_waiting(); ++n) {
+    }
+}
+
+void draw_typed_character(const char* line, int p) {
+    const int row = large_char_row(line, p);
+    const int col = text_col + large_text_width(line, p);
+    const int ch = static_cast<unsigned char>(line[p]) | FIXED_BIT;
+    draw_char(ch, in_small_text(line, p) ? 1 : 0, col, row);
+}
+
+// The slot after p, or p itself at the last slot.
+int slot_right_of(const char* line, int p) {
+    const int q = next_slot(line, p + 1);
+    return is_slot(line, q) ? q : p;
+}
+
+}  // namespace
+
+int wait_key_in_slot(const char* line, int p) {
+    while (!key_waiting()) {
+        toggle_slot_cursor(line, p);
+        poll_while_idle();
+        toggle_slot_cursor(line, p);
+        poll_while_idle();
+    }
+    return read_key();
+}
+
+int edit_answer_line(int row, int column, char* line) {
+    int p = next_slot(line, 0);
+    if (!is_slot(line, p))
+        return LINE_NEXT;
+    set_text_cursor(row, column);
+    for (;;) {
+        const int key = wait_key_in_slot(line, p);
+        switch (key) {
+            case KEY_UP:
+            case 1:
+                return LINE_PREVIOUS;
+            case KEY_DOWN:
+                return LINE_NEXT;
+            case KEY_ENTER:
+                return LINE_CHECK;
+            case KEY_PROMPT:
+                return LINE_HINT;
+            case KEY_ESC:
+                return LINE_LEAVE;
+            case KEY_LEFT:
+                if (p > 0) {
+                    const int q = previous_slot(line, p - 1);
+                    if (is_slot(line, q))
+                        p = q;
+                }
+                break;
+            case KEY_RIGHT:
+                p = slot_right_of(line, p);
+                break;
+            default:
+                if (is_typed_character(key)) {
+                    line[p] = static_cast<char>(key);
+                    draw_typed_character(line, p);
+                    p = slot_right_of(line, p);
+                }
+                break;
+        }
+    }
 }

@@ -11,3 +11,8 @@ constexpr int LINE_CHECK = 9;
 int edit_answer_line(int row, int column, char* line);
 int next_slot(const char* line, int i);
 int previous_slot(const char* line, int i);
+// The code of the next key, read while the bar blinks at slot p (it is off when
+// the key is read).
+int wait_key_in_slot(const char* line, int p);
+// Inverts the bar of slot p, measured from the text cursor.
+void toggle_slot_cursor(const char* line, int p);

@@ -1,8 +1,169 @@
-// Placeholder: replaced by the score screen.
+// The score screen that closes every run: the figures, the missed problems, the
+// retake question, more problems, the menu, or the printed report.
 #include "practice/score_report.h"
 
-#include <cstdlib>
+#include <cstring>
 
-int show_score(int, int) {
-    std::abort();
+#include "data/problem_path.h"
+#include "data/record_file.h"
+#include "device/keys.h"
+#include "device/screen.h"
+#include "lesson/curriculum.h"
+#include "lesson/lesson_state.h"
+#include "lesson/number_text.h"
+#include "practice/problem_screen.h"
+#include "practice/report_printer.h"
+#include "text/print.h"
+
+namespace {
+
+constexpr int NUMBER_SIZE = 12;
+
+// A number whose last digit stands at column 36.
+void print_right_aligned(int row, int value) {
+    char text[NUMBER_SIZE];
+    int_to_text(value, text);
+    print_at(row, 37 - static_cast<int>(std::strlen(text)), text);
+}
+
+// Prints value at (row, column) and gives the column after it.
+int print_number(int row, int column, int value) {
+    char text[NUMBER_SIZE];
+    int_to_text(value, text);
+    print_at(row, column, text);
+    return column + static_cast<int>(std::strlen(text));
+}
+
+bool great_score() {
+    return (lesson.correct_count == 10 && lesson.practice_mode == BUILD_YOUR_SKILL) ||
+           lesson.correct_count == 20;
+}
+
+// Numbers run on from column 22 of row 122 and wrap to column 2 of the next row.
+void print_missed_list() {
+    print_at(122, 21, "#");
+    int row = 122;
+    int column = 22;
+    bool written = false;
+    for (int i = 0; i < MISSED_FLAGS; ++i) {
+        if (!lesson.missed[i])
+            continue;
+        if (written)
+            print_at(row, column++, ",");
+        if (column > 35) {
+            row += 10;
+            column = 2;
+        }
+        column = print_number(row, column, i + 1);
+        written = true;
+    }
+}
+
+void draw_figures(const ScoreFigures& figures) {
+    fill_rect(0, 191, 0, 39, 1);
+    fill_pattern(25, 63, 1, 38, 0);
+    print_at(30, 2, "NAME:");
+    print_at(30, 8, lesson.student_name);
+    print_at(30, 22, "DATE:");
+    print_at(30, 28, lesson.lesson_date);
+    print_at(40, 2, "FILE:");
+    print_at(50, 4, figures.file_name);
+
+    fill_pattern(75, 153, 1, 38, 0);
+    print_at(80, 2, "Problems attempted:");
+    if (figures.attempted == 0) {
+        print_right_aligned(79, 0);
+    } else {
+        print_at(79, 29, "#");
+        print_number(79, 30, lesson.first_problem);
+        print_at(79, 33, "- #");
+        print_number(79, 36, lesson.first_problem + figures.attempted - 1);
+    }
+    print_at(94, 2, "Problems correct:");
+    print_right_aligned(94, lesson.correct_count);
+    print_at(109, 2, "Percentage correct:");
+    print_right_aligned(109, figures.percentage);
+    print_at(109, 37, "~");
+
+    if (great_score()) {
+        print_at(122, 10, "GREAT SCORE,");
+        print_at(122, 23, lesson.student_name);
+        print_at(122, 23 + static_cast<int>(std::strlen(lesson.student_name)), "!");
+    } else {
+        print_at(122, 2, "Incorrect problems:");
+    }
+    if (figures.missed > 0)
+        print_missed_list();
+    fill_pattern(155, 190, 4, 35, 0);
+}
+
+int fold_upper(int key) {
+    return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key;
+}
+
+// True for Y; N clears the question away.
+bool retake_wanted() {
+    print_at(160, 7, "Retake missed items? Y/N");
+    for (;;) {
+        const int key = fold_upper(read_key());
+        if (key == 'Y')
+            return true;
+        if (key == 'N')
+            break;
+    }
+    fill_pattern(155, 190, 4, 35, 0);
+    return false;
+}
+
+const char* topic_name(int subject, int topic) {
+    if (subject < 0 || subject >= SUBJECT_ROWS || topic < 0 || topic >= TOPIC_SLOTS)
+        return "";
+    const char* item = topic_menus[subject][topic];
+    if (item == nullptr || std::strlen(item) < 3)
+        return "";
+    return item + 3;  // without its digit, point and blank
+}
+
+ScoreFigures count_score(int subject, int topic) {
+    ScoreFigures figures{};
+    for (int i = 0; i < MISSED_FLAGS; ++i)
+        figures.missed += lesson.missed[i] ? 1 : 0;
+    figures.attempted = figures.missed + lesson.correct_count;
+    if (figures.attempted > 0)
+        figures.percentage = 100 * lesson.correct_count / figures.attempted;
+    if (figures.percentage < 0)
+        figures.percentage = 0;
+    figures.file_name = lesson.topic_index == 0 ? custom_file_name : topic_name(subject, topic);
+    return figures;
+}
+
+}  // namespace
+
+int show_score(int subject, int topic) {
+    const ScoreFigures figures = count_score(subject, topic);
+    for (;;) {
+        lesson.retake_missed = 0;
+        draw_figures(figures);
+        if (figures.missed > 0 && retake_wanted()) {
+            lesson.retake_missed = 1;
+            lesson.problem_number = 1;
+            return 1;
+        }
+        if (next_problem[lesson.practice_mode][lesson.topic_index] <= count_records(problem_path)) {
+            print_at(160, 5, "<Enter> to solve more problems.");
+        }
+        print_at(170, 13, "<ESC> for menu.");
+        print_at(180, 15, "P to print.");
+        for (int key = read_key();; key = read_key()) {
+            if (key == KEY_ESC)
+                return 0;
+            if (key == KEY_ENTER && count_records(problem_path) >= lesson.problem_number)
+                return 1;
+            if (key == 'P' || key == 'p')
+                break;
+        }
+        print_at(145, 0, "Be sure printer is on, then press <Ret>.");
+        wait_for_enter();
+        print_score_report(figures);
+    }
 }

@@ -1,0 +1,22 @@
+// The pieces of the problem screen shared by the runner and the score screen:
+// the answer buffers, centring, the bands and their messages.
+#pragma once
+
+constexpr int ANSWER_SIZE = 200;  // an answer line of 199 bytes and its NUL
+
+extern char typed_answers[2][ANSWER_SIZE];
+
+// Copies the record's answer lines with a placeholder of the same width in every
+// blank; 1 when neither line has a blank. The lines must fit ANSWER_SIZE.
+int prepare_answers(char* const* list);
+
+int centre_column(const char* line);
+void draw_problem_lines(char* const* lines, int row);
+void draw_problem_screen(char* const* list, int band);
+void draw_instruction_band(int subject, int topic, int band);
+// Clears the hint area and shows a pair of lines there, fixed.
+void show_in_hint_area(char* const* lines);
+
+void show_prompt_line();
+void show_message(int column, const char* text);
+void wait_for_enter();

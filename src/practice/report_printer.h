@@ -1,0 +1,13 @@
+// The score report on the printer.
+#pragma once
+
+// The figures of a run, counted once when the score screen comes up.
+struct ScoreFigures {
+    int missed;     // set flags of problems 1 to 20
+    int attempted;  // missed and correct
+    int percentage;
+    const char* file_name;  // the topic's name, or the teacher's file
+};
+
+// The same summary as the screen's, on the printer.
+void print_score_report(const ScoreFigures& figures);

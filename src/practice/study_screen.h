@@ -1,0 +1,20 @@
+// The screen of the worked-example viewer: the frame, the example in the upper
+// panel, a step's explanation in the lower one, and the arrows between them.
+#pragma once
+
+// The lines of one study record and how many there are.
+struct StudyText {
+    char* const* line;
+    int count;
+};
+
+// A line that is missing counts as empty, so files that break the layout never
+// lead the viewer past the end of a list.
+bool has_text(const StudyText& text, int i);
+
+void draw_study_frame(int subject, int topic);
+void clear_study_panels();
+void clear_step_panel();
+void draw_example(const StudyText& example);
+void draw_step_text(const StudyText& steps, int first, int end);
+void draw_step_marker(int marker_row, const char* text);
