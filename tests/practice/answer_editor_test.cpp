@@ -1,0 +1,116 @@
+#include "practice/answer_editor.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "device/screen.h"
+#include "practice/practice_fixture.h"
+#include "text/font.h"
+#include "text/math_text.h"
+#include "text/print.h"
+
+namespace practice_test {
+namespace {
+
+using AnswerEditor = PracticeTest;
+
+const std::string EXP_2 = std::string(1, EXP_OPEN) + "2" + std::string(1, EXP_CLOSE);
+
+TEST_F(AnswerEditor, KeysEditTheBlanksOnly) {
+    const struct {
+        const char* what;
+        std::string line;
+        const char* keys;
+        int result;
+        std::string after;
+    } cases[] = {
+        {"typing fills the blanks in turn", "abc", "xyz<Enter>", LINE_CHECK, "xyz"},
+        {"fixed characters are passed over", fixed("2") + "a" + fixed("=") + "b", "xy<Enter>",
+         LINE_CHECK, fixed("2") + "x" + fixed("=") + "y"},
+        {"typing at the last slot replaces it", "ab", "cde<Enter>", LINE_CHECK, "ce"},
+        {"right at the last slot stays", "ab", "<Right><Right><Right>z<Enter>", LINE_CHECK, "az"},
+        {"backspace at the first slot does nothing", "ab", "<Bksp>z<Enter>", LINE_CHECK, "zb"},
+        {"left moves back without erasing", "abc", "xy<Left>z<Enter>", LINE_CHECK, "xzc"},
+        {"Del, Tab, = and ( are ignored", "ab", "<Del><Tab>=(z<Enter>", LINE_CHECK, "zb"},
+        {"a capital is stored as typed", "xb", "X<Enter>", LINE_CHECK, "Xb"},
+        {"operators and blanks are typed", "ab", "- <Enter>", LINE_CHECK, "- "},
+        {"up", "ab", "<Up>", LINE_PREVIOUS, "ab"},
+        {"Ctrl-A", "ab", "<C-a>", LINE_PREVIOUS, "ab"},
+        {"down", "ab", "<Down>", LINE_NEXT, "ab"},
+        {"Ctrl-P", "ab", "<C-p>", LINE_HINT, "ab"},
+        {"Esc keeps what was typed", "ab", "q<Esc>", LINE_LEAVE, "qb"},
+        // Nothing to edit: no key may be read, and the script has none.
+        {"no slot", fixed("x=1"), "", LINE_NEXT, fixed("x=1")},
+    };
+    for (const auto& c : cases) {
+        start(c.keys, 1);
+        char line[32];
+        std::snprintf(line, sizeof line, "%s", c.line.c_str());
+        int result = -99;
+        EXPECT_TRUE(runs_to_end([&] { result = edit_answer_line(72, 10, line); })) << c.what;
+        EXPECT_EQ(result, c.result) << c.what;
+        EXPECT_EQ(std::string(line), c.after) << c.what;
+    }
+}
+
+TEST_F(AnswerEditor, ComingBackStartsAtTheFirstSlotAndKeepsTheTyping) {
+    start("ab<Down>c<Enter>", 1);
+    char line[] = "xyz";
+    EXPECT_EQ(edit_answer_line(72, 10, line), LINE_NEXT);
+    EXPECT_EQ(edit_answer_line(72, 10, line), LINE_CHECK);
+    EXPECT_STREQ(line, "cbz");
+}
+
+// The bar stands in the two right pixels of the column before the slot, or in
+// the slot's own two left pixels when nothing stands before it; in an exponent
+// it is 9 rows high and starts 2 rows up.
+TEST_F(AnswerEditor, BarPosition) {
+    const struct {
+        const char* what;
+        std::string line;
+        int slot;
+        int top, rows, column;
+        std::uint8_t pattern;
+    } cases[] = {
+        {"first character", "ab", 0, 72, 17, 10, 0xC0},
+        {"after a wide character", "ab", 1, 72, 17, 11, 0x03},
+        {"after a narrow fixed one", fixed("i") + "b", 1, 72, 17, 10, 0x03},
+        {"in an exponent", fixed("x") + EXP_2, 2, 70, 9, 11, 0x03},
+    };
+    for (const auto& c : cases) {
+        start("", 1);
+        set_text_cursor(72, 10);
+        toggle_slot_cursor(c.line.c_str(), c.slot);
+        for (int row = 60; row < 100; ++row) {
+            for (int column = 0; column < 40; ++column) {
+                const bool in_bar = row >= c.top && row < c.top + c.rows && column == c.column;
+                ASSERT_EQ(cell(row, column), in_bar ? expand_pattern(c.pattern) : 0)
+                    << c.what << " row " << row << " column " << column;
+            }
+        }
+        toggle_slot_cursor(c.line.c_str(), c.slot);
+        EXPECT_EQ(cell(c.top, c.column), 0) << c.what << ": a second toggle removes it";
+    }
+}
+
+TEST_F(AnswerEditor, BarIsOffWhenTheKeyIsRead) {
+    start("<wait:2000>a", 1);
+    char line[] = "ab";
+    set_text_cursor(72, 10);
+    EXPECT_EQ(wait_key_in_slot(line, 0), 'a');
+    EXPECT_EQ(cell(72, 10), 0);
+}
+
+TEST_F(AnswerEditor, TypedCharacterInAnExponentIsSmall) {
+    start("3<Enter>", 1);
+    std::string text = fixed("x") + EXP_2;
+    char line[16];
+    std::snprintf(line, sizeof line, "%s", text.c_str());
+    EXPECT_EQ(edit_answer_line(72, 10, line), LINE_CHECK);
+    // x takes columns 10 and 11; the exponent starts at 12, 2 rows up.
+    EXPECT_TRUE(text_at(70, 12, "3"));
+}
+
+}  // namespace
+}  // namespace practice_test

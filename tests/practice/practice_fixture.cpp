@@ -1,0 +1,104 @@
+#include "practice/practice_fixture.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "data/record_file.h"
+#include "device/screen.h"
+#include "lesson/curriculum.h"
+#include "lesson/lesson_state.h"
+#include "platform/pc_testing.h"
+#include "practice/problem_runner.h"
+#include "text/font.h"
+
+namespace practice_test {
+namespace {
+
+void load_test_font(const char* name, std::uint8_t* font, int size) {
+    std::ifstream in(std::string(QC_SOURCE_DIR) + "/fonts/" + name, std::ios::binary);
+    in.read(reinterpret_cast<char*>(font), size);
+    ASSERT_EQ(in.gcount(), size) << name;
+}
+
+}  // namespace
+
+std::string fixed(const std::string& s) {
+    std::string marked = s;
+    for (char& c : marked)
+        c = static_cast<char>(c | 0x80);
+    return marked;
+}
+
+Record problem(const std::string& answer, const std::vector<std::string>& hints) {
+    Record record = {"2+3", "", fixed("x=") + answer, ""};
+    record.insert(record.end(), hints.begin(), hints.end());
+    return record;
+}
+
+bool text_at(int row, int column, const std::string& text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto ch = static_cast<unsigned char>(text[i]);
+        for (int k = 0; k < 8; ++k) {
+            if (get_cell(row + k, column + static_cast<int>(i)) !=
+                expand_pattern(small_font[8 * ch + k])) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+std::uint16_t cell(int row, int column) {
+    return get_cell(row, column);
+}
+
+void PracticeTest::SetUp() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+    for (char& c : name) {
+        if (c == '/')
+            c = '-';
+    }
+    root_ = std::filesystem::temp_directory_path() /
+            ("qc-practice-" + name + "-" + std::to_string(getpid()));
+    std::filesystem::remove_all(root_);
+    std::filesystem::create_directories(root_ / "disk");
+    load_test_font("FLOW.SET", small_font, SMALL_FONT_BYTES);
+    load_test_font("LARGE.SET", large_font, LARGE_FONT_BYTES);
+}
+
+void PracticeTest::TearDown() {
+    std::filesystem::remove_all(root_);
+}
+
+void PracticeTest::write_disk_file(const std::string& name, const std::vector<Record>& records) {
+    test_support::write_record_file((root_ / "disk" / name).string(), records);
+}
+
+void PracticeTest::start(const std::string& keys, int mode) {
+    ASSERT_EQ(pc::testing::start({"--disk", (root_ / "disk").string(), "--printer",
+                                  (root_ / "reports").string(), "--keys", keys}),
+              -1);
+    set_graphics_mode();
+    lesson = LessonState{};
+    std::snprintf(lesson.student_name, sizeof lesson.student_name, "%s", "Ann");
+    std::snprintf(lesson.lesson_date, sizeof lesson.lesson_date, "%s", "12/01/88");
+    std::snprintf(lesson.data_path, sizeof lesson.data_path, "%s", "\\");
+    lesson.practice_mode = mode;
+    lesson.topic_index = 1;
+    lesson.problem_number = 1;
+    lesson.first_problem = 1;
+    next_problem[mode][1] = 1;
+    praise_count = 0;
+    keep_case = 0;
+    reset_text_pool();
+}
+
+std::string PracticeTest::printed_report() const {
+    std::ifstream in(root_ / "reports" / "report-0001.txt", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace practice_test
