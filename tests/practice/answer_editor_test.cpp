@@ -85,12 +85,12 @@ TEST_F(AnswerEditor, BarPosition) {
         for (int row = 60; row < 100; ++row) {
             for (int column = 0; column < 40; ++column) {
                 const bool in_bar = row >= c.top && row < c.top + c.rows && column == c.column;
-                ASSERT_EQ(cell(row, column), in_bar ? expand_pattern(c.pattern) : 0)
+                ASSERT_EQ(get_cell(row, column), in_bar ? expand_pattern(c.pattern) : 0)
                     << c.what << " row " << row << " column " << column;
             }
         }
         toggle_slot_cursor(c.line.c_str(), c.slot);
-        EXPECT_EQ(cell(c.top, c.column), 0) << c.what << ": a second toggle removes it";
+        EXPECT_EQ(get_cell(c.top, c.column), 0) << c.what << ": a second toggle removes it";
     }
 }
 
@@ -99,7 +99,7 @@ TEST_F(AnswerEditor, BarIsOffWhenTheKeyIsRead) {
     char line[] = "ab";
     set_text_cursor(72, 10);
     EXPECT_EQ(wait_key_in_slot(line, 0), 'a');
-    EXPECT_EQ(cell(72, 10), 0);
+    EXPECT_EQ(get_cell(72, 10), 0);
 }
 
 TEST_F(AnswerEditor, TypedCharacterInAnExponentIsSmall) {

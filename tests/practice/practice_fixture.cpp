@@ -1,7 +1,6 @@
 #include "practice/practice_fixture.h"
 
-#include <unistd.h>
-
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -11,6 +10,7 @@
 #include "lesson/lesson_state.h"
 #include "platform/pc_testing.h"
 #include "practice/problem_runner.h"
+#include "support/screen.h"
 #include "text/font.h"
 
 namespace practice_test {
@@ -37,49 +37,27 @@ Record problem(const std::string& answer, const std::vector<std::string>& hints)
     return record;
 }
 
-bool text_at(int row, int column, const std::string& text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto ch = static_cast<unsigned char>(text[i]);
-        for (int k = 0; k < 8; ++k) {
-            if (get_cell(row + k, column + static_cast<int>(i)) !=
-                expand_pattern(small_font[8 * ch + k])) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-std::uint16_t cell(int row, int column) {
-    return get_cell(row, column);
+::testing::AssertionResult text_at(int row, int column, const std::string& text) {
+    const std::string shown = qc_test::text_at(row, column, static_cast<int>(text.size()));
+    if (shown == text)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "(" << row << ", " << column << ") reads \"" << shown << "\", not \"" << text << "\"";
 }
 
 void PracticeTest::SetUp() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-    for (char& c : name) {
-        if (c == '/')
-            c = '-';
-    }
-    root_ = std::filesystem::temp_directory_path() /
-            ("qc-practice-" + name + "-" + std::to_string(getpid()));
-    std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "disk");
     load_test_font("FLOW.SET", small_font, SMALL_FONT_BYTES);
     load_test_font("LARGE.SET", large_font, LARGE_FONT_BYTES);
 }
 
-void PracticeTest::TearDown() {
-    std::filesystem::remove_all(root_);
-}
-
 void PracticeTest::write_disk_file(const std::string& name, const std::vector<Record>& records) {
-    test_support::write_record_file((root_ / "disk" / name).string(), records);
+    test_support::write_record_file(root_ / ("disk/" + name), records);
 }
 
 void PracticeTest::start(const std::string& keys, int mode) {
-    ASSERT_EQ(pc::testing::start({"--disk", (root_ / "disk").string(), "--printer",
-                                  (root_ / "reports").string(), "--keys", keys}),
+    ASSERT_EQ(pc::testing::start(
+                  {"--disk", root_ / "disk", "--printer", root_ / "reports", "--keys", keys}),
               -1);
     set_graphics_mode();
     lesson = LessonState{};
@@ -97,7 +75,7 @@ void PracticeTest::start(const std::string& keys, int mode) {
 }
 
 std::string PracticeTest::printed_report() const {
-    std::ifstream in(root_ / "reports" / "report-0001.txt", std::ios::binary);
+    std::ifstream in(root_ / "reports/report-0001.txt", std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 

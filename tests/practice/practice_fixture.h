@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/pc_testing.h"
 #include "support/record_writer.h"
+#include "support/temp_dir.h"
 
 namespace practice_test {
 
@@ -27,15 +27,12 @@ struct Text {
     const char* text;
 };
 
-// True when the cells from (row, column) on show text in the small font.
-bool text_at(int row, int column, const std::string& text);
-// The cell of every column of a pixel row (for rules, bars and marks).
-std::uint16_t cell(int row, int column);
+// Whether the small-font text at (row, column) reads text, and what it reads.
+::testing::AssertionResult text_at(int row, int column, const std::string& text);
 
 class PracticeTest : public ::testing::Test {
   protected:
     void SetUp() override;
-    void TearDown() override;
 
     void write_disk_file(const std::string& name, const std::vector<Record>& records);
     // A fresh machine typing these keys, and the lesson state of a new run of
@@ -44,7 +41,7 @@ class PracticeTest : public ::testing::Test {
     // What the printer received, as the one report file in the printer folder.
     std::string printed_report() const;
 
-    std::filesystem::path root_;
+    qc_test::TempDir root_;
 };
 
 // Runs body; false when the key script ran out while the program waited.

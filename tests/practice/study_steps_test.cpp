@@ -2,17 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "data/record_file.h"
 #include "lesson/lesson_state.h"
 #include "practice/practice_fixture.h"
+#include "support/screen.h"
 
 namespace practice_test {
 namespace {
-
-constexpr std::uint16_t CYAN_CELL = 0x5555;
 
 class StudySteps : public PracticeTest {
   protected:
@@ -41,7 +41,7 @@ TEST_F(StudySteps, FrameAndFirstStep) {
     EXPECT_TRUE(text_at(120, 2, "Add the ones."));
     // Line 1 empty: the rule at row 20 and the first arrow at marker row 2.
     for (int column = 0; column < 40; ++column)
-        EXPECT_EQ(cell(20, column), CYAN_CELL) << column;
+        EXPECT_EQ(qc_test::cell_colour(20, column), 1) << column;
     EXPECT_TRUE(text_at(27, 3, "--->"));
     EXPECT_TRUE(text_at(27, 8, "6"));
 }
@@ -155,7 +155,7 @@ TEST_F(StudySteps, UnreadableStudyFiles) {
     EXPECT_EQ(keep_case, 0);
     // A missing file may be a disk not yet in the drive: asked again and again.
     write_disk_file("tSIGNED.ADD", {TWO_STEPS});
-    std::filesystem::remove(root_ / "disk" / "eSIGNED.ADD");
+    std::filesystem::remove(root_ / "disk/eSIGNED.ADD");
     EXPECT_FALSE(view("<Enter><Enter>"));
     EXPECT_TRUE(text_at(0, 6, "PLEASE CHECK YOUR DATA DISK,"));
 }
