@@ -1,3 +1,4 @@
+#include "app/demo.h"
 #include "app/start_up.h"
 #include "platform/pc.h"
 
@@ -5,6 +6,8 @@ int main(int argc, char** argv) {
     int status = pc::boot(argc, argv);
     if (status >= 0)
         return status;
+    if (pc::demo_name() != nullptr)
+        run_demo(pc::demo_name());
     start_program();
     pc::exit_program(1);
 }
