@@ -25,10 +25,11 @@ constexpr std::int64_t CLOCK_READ = 2'000;
 // loop around it.
 constexpr std::int64_t PORT_WRITE = 5'000;
 
-// One cell (two bytes) written or copied by the screen operations. A full-screen
-// fill is 7,680 cells (15 ms) and an animation's scroll 7,040 cells (14 ms), the
-// pace of a C loop doing word stores on the original machine.
-constexpr std::int64_t SCREEN_CELL = 2'000;
+// One cell (two bytes) written or copied by the screen operations: the pace of a
+// C loop moving words through the slow CGA memory of the original machine. A
+// full-screen fill is 7,680 cells (31 ms); the finale's 144 scrolls of 7,040
+// cells take 4 s, which with its tune makes it last about 20 s.
+constexpr std::int64_t SCREEN_CELL = 4'000;
 
 // One pass of each counted delay loop of the program.
 constexpr std::int64_t loop_pass(Loop loop) {
@@ -42,10 +43,11 @@ constexpr std::int64_t loop_pass(Loop loop) {
         // "The file ends with problem #": 30,000 rounds x 40 us = 1.2 s.
         case Loop::ends:
             return 40'000;
-        // Reward animations: 2,500 passes a walking frame = 5 ms, on top of the
-        // frame's own scrolling and clicks.
+        // Reward animations: 2,500 passes a walking frame = 25 ms, so the man
+        // walks 17 columns in 1.3 s; a burst frame stays 50 ms. With the rocket,
+        // the jingles and the short tune the 10-correct scene lasts about 8 s.
         case Loop::animation:
-            return 2'000;
+            return 10'000;
         // A speaker click's pulse: 100 passes = 0.4 ms between the two writes.
         case Loop::click:
             return 4'000;

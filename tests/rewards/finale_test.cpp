@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "animation_support.h"
 #include "device/screen.h"
 #include "lesson/lesson_state.h"
-#include "pause_log.h"
 #include "rewards/animations.h"
 #include "rewards/sprites.h"
 #include "support/headless.h"
@@ -41,8 +41,8 @@ void draw_final_screen(const char* name) {
     fill_pattern(150, 150, 19, 19, 0xFF);
     fill_pattern(147, 150, 18, 18, 0x03);
     fill_pattern(151, 151, 19, 19, 0x0F);
-    draw_sprite(FIGURE_FRAMES[3], 152, 17);
-    draw_sprite(FIGURE_FRAMES[9], 152, 17);
+    for (int frame = 3; frame <= 9; ++frame)
+        draw_sprite(FIGURE_FRAMES[frame], 152, 17);
     fill_rect(176, 191, 0, 39, 1);
 }
 
@@ -50,6 +50,7 @@ TEST(FinaleAnimation, EndsWithTheBannerOverTheManHoldingThePrize) {
     for (const char* name : {"Demo", "", "O'Brien,Jo"}) {
         qc_test::run_headless({}, [&] {
             set_graphics_mode();
+            qc_test::load_program_fonts();
             lesson.sound_on = 0;
             std::strcpy(lesson.student_name, name);
             finale_animation(lesson.student_name);

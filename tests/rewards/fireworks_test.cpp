@@ -3,10 +3,10 @@
 #include <cstring>
 #include <vector>
 
+#include "animation_support.h"
 #include "device/screen.h"
 #include "lesson/lesson_state.h"
 #include "lesson/random.h"
-#include "pause_log.h"
 #include "rewards/animations.h"
 #include "rewards/firework_burst.h"
 #include "rewards/sprites.h"
@@ -61,6 +61,7 @@ TEST(FireworkAnimation, BurstsGoWhereTheSharedGeneratorSendsThem) {
         std::vector<Shown> expected = expected_bursts(SEED, sound_on);
         qc_test::run_headless({}, [&] {
             set_graphics_mode();
+            qc_test::load_program_fonts();
             set_student("Ann", sound_on);
             seed_random(SEED);
             std::vector<qc_test::Screen> pauses =
@@ -167,6 +168,7 @@ TEST(FireworkAnimation, CaptionsComeOutTheSameEveryTime) {
     for (const Case& c : {Case{"Ann", true}, Case{"", false}}) {
         qc_test::run_headless({}, [&] {
             set_graphics_mode();
+            qc_test::load_program_fonts();
             set_student(c.name, 0);
             firework_animation(1);
             const qc_test::Screen first = qc_test::current_screen();

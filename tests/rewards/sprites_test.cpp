@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "animation_support.h"
 #include "device/screen.h"
-#include "pause_log.h"
 #include "support/headless.h"
 
 namespace {
@@ -34,8 +34,9 @@ TEST(DrawSprite, CopiesEachRunAtItsOffsetAndLeavesTheRestAlone) {
             for (int col = 0; col < SCREEN_COLUMNS; ++col) {
                 bool first = row >= 53 && row <= 54 && col >= 11 && col <= 12;
                 bool second = row >= 54 && row <= 56 && col == 12;
-                if (!first && !second)
+                if (!first && !second) {
                     ASSERT_EQ(get_cell(row, col), MAGENTA_CELL) << row << "," << col;
+                }
             }
         }
         EXPECT_EQ(get_cell(53, 12), 0x0000);

@@ -1,11 +1,13 @@
-#include "pause_log.h"
+#include "animation_support.h"
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <utility>
 
 #include "device/screen.h"
 #include "platform/machine.h"
+#include "text/font.h"
 
 namespace qc_test {
 namespace {
@@ -45,6 +47,14 @@ Screen current_screen() {
     Screen s;
     std::memcpy(s.data(), pc::video_memory(), s.size());
     return s;
+}
+
+void load_program_fonts() {
+    // The font loader looks in the current directory first.
+    std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(QC_BUILD_DIR);
+    load_fonts();
+    std::filesystem::current_path(here);
 }
 
 bool shows_sprite(const Screen& screen, Sprite sprite, int row, int column) {

@@ -1,5 +1,6 @@
 // Watching an animation in a test: the screens a person would see, one for
-// every pause of the program (a wait of a millisecond or more of virtual time).
+// every pause of the program (a wait of a millisecond or more of virtual time),
+// drawn with the program's own fonts.
 #pragma once
 
 #include <array>
@@ -24,6 +25,9 @@ std::vector<Screen> record_pauses(const std::function<void()>& body);
 
 // The video memory as it is now.
 Screen current_screen();
+
+// Loads the fonts the build leaves beside the program.
+void load_program_fonts();
 
 // True when every cell of every run of the sprite is on the screen at (row, column).
 bool shows_sprite(const Screen& screen, Sprite sprite, int row, int column);
