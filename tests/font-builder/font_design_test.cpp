@@ -37,14 +37,12 @@ TEST(LargeFont, WideRowsAreLittleEndianWordsNarrowOnesUseTheLeftHalf) {
     EXPECT_EQ(font[i + 2 * 3 + 1], 0x00);
 }
 
-TEST(SmallFont, CentredAndEmboldenedWithoutClosingGaps) {
+TEST(SmallFont, NarrowDesignsStandOneInFromTheLeft) {
     BitmapFont source = blank_font(5, 8);
     source.glyphs['a'] = Glyph(8);
-    source.glyphs['a'][0] = 0b10000;  // one pixel: doubled
-    source.glyphs['a'][1] = 0b10101;  // one-pixel gaps: kept open, the last doubled
+    source.glyphs['a'][0] = 0b10001;
     const SmallFont font = make_small_font(source);
-    EXPECT_EQ(font[8 * 'a'], 0x60);
-    EXPECT_EQ(font[8 * 'a' + 1], 0x56);
+    EXPECT_EQ(font[8 * 'a'], 0x44);
 }
 
 TEST(Psf, UnicodeTableNamesTheGlyphs) {

@@ -42,20 +42,27 @@ void store_large_row(LargeFont& font, int index, int row, std::uint16_t bits) {
     font[32 * index + 2 * row + 1] = bits >> 8;
 }
 
-// Doubles every vertical stroke to the right, unless that would close a
-// one-pixel gap (the counters of 'm', 'w' and '#' stay open).
-std::uint8_t embolden(std::uint8_t bits) {
-    std::uint8_t out = bits;
-    for (int x = 0; x < 7; ++x) {
-        const int at = 7 - x;  // bit of pixel x
-        const bool set = bits >> at & 1;
-        const bool next = bits >> (at - 1) & 1;
-        const bool after = at >= 2 && (bits >> (at - 2) & 1);
-        if (set && !next && !after) {
-            out |= std::uint8_t(1 << (at - 1));
+// Spleen 5 x 8 draws every letter four pixels wide, where 'm' reads as 'H' and
+// 'w' as 'H' upside down. These four are redrawn five wide, in the same style.
+struct Redrawn {
+    char ch;
+    const char* rows[8];
+};
+constexpr Redrawn SMALL_REDRAWN[] = {
+    {'m', {".....", ".....", "##.#.", "#.#.#", "#.#.#", "#.#.#", "#.#.#", "....."}},
+    {'w', {".....", ".....", "#...#", "#...#", "#.#.#", "#.#.#", ".#.#.", "....."}},
+    {'M', {".....", "#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "....."}},
+    {'W', {".....", "#...#", "#...#", "#.#.#", "#.#.#", "##.##", "#...#", "....."}},
+};
+
+Glyph redrawn_glyph(const Redrawn& r) {
+    Glyph g(8);
+    for (int row = 0; row < 8; ++row) {
+        for (int x = 0; x < 5; ++x) {
+            g[row] = g[row] << 1 | (r.rows[row][x] == '#');
         }
     }
-    return out;
+    return g;
 }
 
 }  // namespace
@@ -68,9 +75,14 @@ SmallFont make_small_font(const BitmapFont& source) {
     const int left = (8 - source.width) / 2;
     const int top = (8 - source.height) / 2;
     for (int code = 0; code < 128; ++code) {
-        const Glyph g = source.glyph(char32_t(code));
+        Glyph g = source.glyph(char32_t(code));
+        for (const Redrawn& r : SMALL_REDRAWN) {
+            if (r.ch == code && source.width == 5 && source.height == 8) {
+                g = redrawn_glyph(r);
+            }
+        }
         for (int r = 0; r < source.height; ++r) {
-            font[8 * code + top + r] = embolden(std::uint8_t(g[r] << (8 - source.width) >> left));
+            font[8 * code + top + r] = std::uint8_t(g[r] << (8 - source.width) >> left);
         }
     }
     return font;
