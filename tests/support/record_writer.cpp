@@ -61,17 +61,19 @@ std::vector<BrokenFile> broken_record_files() {
     };
     std::string whole = record_file_bytes(good);
     return {
-        {"a count above 255", broken([](RecordImage& i) { i.header = " 256"; })},
+        {"a count above 255", broken([](RecordImage& i) { i.header = " 256"; }), 0},
         {"offsets that decrease",
-         broken([](RecordImage& i) { i.table[2] = static_cast<std::uint16_t>(i.table[1] - 1); })},
-        {"an offset of 32768", broken([](RecordImage& i) { i.table[2] = 32768; })},
+         broken([](RecordImage& i) { i.table[2] = static_cast<std::uint16_t>(i.table[1] - 1); }),
+         0},
+        {"an offset of 32768", broken([](RecordImage& i) { i.table[2] = 32768; }), 0},
         {"an offset past the end of the file",
-         broken([](RecordImage& i) { i.table[2] = static_cast<std::uint16_t>(i.table[2] + 1); })},
-        {"a file shorter than its header", whole.substr(0, 3)},
-        {"a file shorter than its table", whole.substr(0, 300)},
-        {"a file shorter than its records", whole.substr(0, whole.size() - 2)},
+         broken([](RecordImage& i) { i.table[2] = static_cast<std::uint16_t>(i.table[2] + 1); }),
+         0},
+        {"a file shorter than its header", whole.substr(0, 3), 0},
+        {"a file shorter than its table", whole.substr(0, 300), 0},
+        {"a file shorter than its records", whole.substr(0, whole.size() - 2), 0},
         {"a last string without its NUL",
-         broken([](RecordImage& i) { i.body[i.body.size() - 1] = 'c'; })},
+         broken([](RecordImage& i) { i.body[i.body.size() - 1] = 'c'; }), 2},
     };
 }
 

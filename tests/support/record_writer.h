@@ -28,10 +28,12 @@ void write_file(const std::string& path, const std::string& bytes);
 void write_record_file(const std::string& path, const std::vector<Record>& records);
 
 // Files that break the layout, each the good file of two records {"x+1", "y"}
-// and {"abc"} broken one way. Neither record may be read from any of them.
+// and {"abc"} broken one way, with the record that may not be read from it
+// (0: neither may).
 struct BrokenFile {
     const char* what;
     std::string bytes;
+    int record;
 };
 std::vector<BrokenFile> broken_record_files();
 

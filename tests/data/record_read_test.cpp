@@ -1,0 +1,180 @@
+// The record reader on real files, through the headless machine's DOS files.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "data/disk_error.h"
+#include "data/record_file.h"
+#include "support/headless.h"
+#include "support/record_writer.h"
+#include "support/screen.h"
+#include "support/temp_dir.h"
+#include "text/font.h"
+
+namespace {
+
+using test_support::Record;
+using test_support::RecordImage;
+
+class RecordRead : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(pc::testing::start({"--disk", disk_.path()}), -1);
+        reset_text_pool();
+        keep_case = 0;
+    }
+    void TearDown() override { keep_case = 0; }
+
+    std::string put(const std::string& name, const std::string& bytes) {
+        test_support::write_file(disk_ / name, bytes);
+        return "\\" + name;
+    }
+    std::string put(const std::string& name, const std::vector<Record>& records) {
+        return put(name, test_support::record_file_bytes(records));
+    }
+    // Reads record n and gives back its strings; fails the test when it is refused.
+    std::vector<std::string> read(const std::string& path, int n) {
+        int result = read_record(list_, 27, path.c_str(), n);
+        EXPECT_EQ(result, 1) << path << " record " << n;
+        std::vector<std::string> strings;
+        for (int i = 0; result == 1 && list_[i] != nullptr; ++i) {
+            strings.emplace_back(list_[i]);
+        }
+        return strings;
+    }
+    // read_record's result, after checking that the list, the pool and its top
+    // are exactly as they were.
+    int refused(const std::string& path, int n, int slots = 27) {
+        char pool[TEXT_POOL_SIZE];
+        std::memcpy(pool, text_pool, sizeof pool);
+        char* top = text_pool_top;
+        char* list[27];
+        std::memcpy(list, list_, sizeof list);
+        int result = read_record(list_, slots, path.c_str(), n);
+        EXPECT_EQ(std::memcmp(pool, text_pool, sizeof pool), 0) << path << " record " << n;
+        EXPECT_EQ(top, text_pool_top);
+        EXPECT_EQ(std::memcmp(list, list_, sizeof list), 0);
+        return result;
+    }
+
+    qc_test::TempDir disk_;
+    char* list_[27] = {};
+};
+
+TEST_F(RecordRead, CountIsTheHeadersNumber) {
+    const struct {
+        const char* header;
+        int count;
+    } cases[] = {{"  12", 12}, {"12  ", 12}, {"0012", 12}, {"+12 ", 12}, {"-3  ", -3}, {"    ", 0}};
+    for (const auto& c : cases) {
+        RecordImage image = test_support::record_image({{"a"}});
+        image.header = c.header;
+        std::string path = put("COUNT", image.bytes());
+        EXPECT_EQ(count_records(path.c_str()), c.count) << c.header;
+        if (c.count < 1) {
+            EXPECT_EQ(refused(path, 1), RECORD_OUT_OF_RANGE) << c.header;
+        }
+    }
+}
+
+TEST_F(RecordRead, OnlyRecordsOneToNAreRead) {
+    std::string path = put("FIVE", {{"1"}, {"2"}, {"3"}, {"4"}, {"fifth", "y"}});
+    EXPECT_EQ(read(path, 5), (std::vector<std::string>{"fifth", "y"}));
+    EXPECT_EQ(refused(path, 0), RECORD_OUT_OF_RANGE);
+    EXPECT_EQ(refused(path, 6), RECORD_OUT_OF_RANGE);
+    EXPECT_EQ(refused(path, -1), RECORD_OUT_OF_RANGE);
+}
+
+TEST_F(RecordRead, EmptyRecordAndEmptyStrings) {
+    std::string path = put("EMPTY", {{}, {"x", "", "y"}});
+    char* top = text_pool_top;
+    EXPECT_TRUE(read(path, 1).empty());
+    EXPECT_EQ(list_[0], nullptr);
+    EXPECT_EQ(text_pool_top, top);
+    EXPECT_EQ(read(path, 2), (std::vector<std::string>{"x", "", "y"}));
+    EXPECT_EQ(text_pool_top, top + 5);
+}
+
+TEST_F(RecordRead, RecordsReadWithoutAResetLieBackToBack) {
+    std::string path = put("THREE", {{"one"}, {"two", "2"}, {"three"}});
+    char* second[27];
+    ASSERT_EQ(read_record(second, 27, path.c_str(), 2), 1);
+    ASSERT_EQ(read_record(list_, 27, path.c_str(), 3), 1);
+    EXPECT_EQ(second[0], text_pool);
+    EXPECT_EQ(list_[0], text_pool + 6);
+    EXPECT_STREQ(second[0], "two");
+    EXPECT_STREQ(second[1], "2");
+    EXPECT_STREQ(list_[0], "three");
+    EXPECT_EQ(text_pool_top, text_pool + 12);
+    reset_text_pool();
+    EXPECT_STREQ(list_[0], "three");  // a reset does not clear the bytes
+}
+
+TEST_F(RecordRead, LettersFoldUnlessKeepCase) {
+    std::string path = put("CASE", {{"GCF(A)", "\xC1=\x01N\x02"}});
+    EXPECT_EQ(read(path, 1), (std::vector<std::string>{"gcf(a)", "\xE1=\x01n\x02"}));
+    keep_case = 1;
+    EXPECT_EQ(read(path, 1), (std::vector<std::string>{"GCF(A)", "\xC1=\x01N\x02"}));
+}
+
+// Offsets 0x0A0D and 0x0A1A hold CR LF and 0x1A in the table; the record holds them too.
+TEST_F(RecordRead, EveryByteIsData) {
+    RecordImage image = test_support::record_image({});
+    image.header = "   1";
+    image.table[0] = 0x0A0D;
+    image.table[1] = 0x0A1A;
+    image.body = std::string(0x0A0D - 516, '\x1A') + std::string("a\r\nb\x1A\0c\r\n\0\x1A\n\0", 13);
+    std::string path = put("BYTES", image.bytes());
+    EXPECT_EQ(read(path, 1), (std::vector<std::string>{"a\r\nb\x1A", "c\r\n", "\x1A\n"}));
+}
+
+TEST_F(RecordRead, MissingFileChangesNothing) {
+    EXPECT_LT(count_records("\\NOFILE"), 0);
+    EXPECT_EQ(refused("\\NOFILE", 1), RECORD_CANNOT_OPEN);
+    EXPECT_LT(count_records(""), 0);
+    EXPECT_EQ(refused("", 1), RECORD_CANNOT_OPEN);
+}
+
+TEST_F(RecordRead, BrokenFilesAreRefusedWhole) {
+    std::string good = put("GOOD", {{"keep", "me"}});
+    read(good, 1);  // strings that must survive every refusal below
+    for (const auto& broken : test_support::broken_record_files()) {
+        std::string path = put("BROKEN", broken.bytes);
+        for (int n = 1; n <= 2; ++n) {
+            if (broken.record == 0 || broken.record == n) {
+                EXPECT_EQ(refused(path, n), RECORD_MALFORMED) << broken.what << ", record " << n;
+            }
+        }
+    }
+    EXPECT_STREQ(list_[0], "keep");
+}
+
+TEST_F(RecordRead, RecordsThatDoNotFitAreRefused) {
+    std::string path =
+        put("BIG", {{std::string(1999, 'a')}, {std::string(2000, 'b')}, {"x", "y", "z"}});
+    read(path, 1);                                // 2000 bytes of the pool taken
+    EXPECT_EQ(refused(path, 2), RECORD_TOO_BIG);  // 2001 more
+    reset_text_pool();
+    read(path, 1);
+    read(path, 1);  // exactly full
+    EXPECT_EQ(text_pool_top, text_pool + TEXT_POOL_SIZE);
+    reset_text_pool();
+    EXPECT_EQ(refused(path, 3, 3), RECORD_TOO_MANY_STRINGS);
+    EXPECT_EQ(read_record(list_, 4, path.c_str(), 3), 1);
+}
+
+TEST(DataDiskError, AsksAndWaitsForEnterOnly) {
+    std::ifstream flow(std::string(QC_SOURCE_DIR) + "/fonts/FLOW.SET", std::ios::binary);
+    flow.read(reinterpret_cast<char*>(small_font), SMALL_FONT_BYTES);
+    ASSERT_EQ(flow.gcount(), SMALL_FONT_BYTES);
+    EXPECT_EQ(qc_test::run_headless({"--keys", "x<Esc> "}, [] { show_data_disk_error(); }), 3);
+    EXPECT_EQ(qc_test::text_at(0, 6, 28), "PLEASE CHECK YOUR DATA DISK,");
+    EXPECT_EQ(qc_test::text_at(10, 6, 26), "THEN PRESS THE <ENTER> KEY");
+    EXPECT_EQ(qc_test::run_headless({"--keys", "q<Enter>"}, [] { show_data_disk_error(); }),
+              qc_test::STILL_RUNNING);
+}
+
+}  // namespace
