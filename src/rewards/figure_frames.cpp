@@ -116,40 +116,40 @@ constexpr auto WALK_STRIDE = make_run<3, 24>(1, 0, WALK_STRIDE_ART);
 
 constexpr char FACING_ART[] =
     "..........wwww.........."
-    ".........wwwwww........."
     ".........w.ww.w........."
     ".........wwwwww........."
+    ".........w.ww.w........."
     ".........ww..ww........."
     "..........wwww.........."
     "...........ww..........."
-    "......wwwwwwwwwwww......"
-    ".....ww.wwwwwwww.ww....."
-    ".....ww.wwwwwwww.ww....."
-    ".....ww.wwwwwwww.ww....."
-    ".....ww.wwwwwwww.ww....."
-    ".....ww.wwwwwwww.ww....."
-    ".....ww.wwwwwwww.ww....."
-    ".....ww.wwwwwwww.ww....."
-    ".....ww.wwwwwwww.ww....."
-    "........wwwwwwww........"
-    "........www..www........"
-    "........www..www........"
-    "........www..www........"
-    "........www..www........"
-    "........www..www........"
-    "........www..www........"
-    ".......wwww..wwww.......";
+    ".......wwwwwwwwww......."
+    "......ww.wwwwww.ww......"
+    "......ww.wwwwww.ww......"
+    "......ww.wwwwww.ww......"
+    "......ww.wwwwww.ww......"
+    "......ww.wwwwww.ww......"
+    "......ww.wwwwww.ww......"
+    "......ww.wwwwww.ww......"
+    "......ww.wwwwww.ww......"
+    ".........wwwwww........."
+    ".........ww..ww........."
+    ".........ww..ww........."
+    ".........ww..ww........."
+    ".........ww..ww........."
+    ".........ww..ww........."
+    ".........ww..ww........."
+    "........www..www........";
 constexpr auto FACING = make_run<3, 24>(0, 0, FACING_ART);
 
 // The arms cover the column right of the body; each wipes the arm before it.
 constexpr char ARM_DOWN_OUT_ART[] =
+    "ww......"
     ".ww....."
     ".ww....."
     "..ww...."
     "..ww...."
     "...ww..."
     "...ww..."
-    "....ww.."
     "....ww..";
 constexpr auto ARM_DOWN_OUT = make_run<1, 8>(2, 8, ARM_DOWN_OUT_ART);
 
