@@ -34,7 +34,7 @@ int text_width(const char* s, int n, bool small) {
     while (i < n && s[i]) {
         const unsigned char c = s[i];
         if (c >= 32) {
-            w += small ? 1 : glyph_width(c, 0);
+            w += small || is_narrow_glyph(c) ? 1 : 2;  // bit 7 set on any byte: still a character
             ++i;
         } else if (c == EXP_OPEN) {
             ++i;

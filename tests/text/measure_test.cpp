@@ -61,20 +61,23 @@ TEST(TextWidth, LargeAndSmallLayouts) {
         int n;  // -2: the whole string
         int large, small;
     } cases[] = {
-        {"x^2_+1", -2, 7, 4},   {"li", -2, 2, 2},
-        {"^_", -2, 0, 0},        // an empty exponent takes no column
-        {"{|}", -2, 1, 1},       // an empty fraction takes one
-        {"{x+1|2}", -2, 3, 3},   //
-        {"{x+1|2}", 4, 3, 3},    // at FRAC_MID: the numerator so far
-        {"{x+1|2}", 5, 0, 0},    // the denominator starts at the fraction's column
-        {"{x+1|2}", 6, 1, 1},    // at FRAC_CLOSE
-        {"{x+1|2}=", 7, 3, 3},   // what follows starts after the longer part
-        {"{1|x+10}y", 8, 4, 4},  //
-        {"x^12_", 3, 3, 2},      // inside an exponent
-        {"", -1, 0, 0},         {"ab", -1, 0, 0},
+        {"x^2_+1", -2, 7, 4},
+        {"li", -2, 2, 2},
+        {"^_", -2, 0, 0},   // an empty exponent takes no column
+        {"{|}", -2, 1, 1},  // an empty fraction takes one
+        {"{x+1|2}", -2, 3, 3},
+        {"{x+1|2}", 4, 3, 3},   // at FRAC_MID: the numerator so far
+        {"{x+1|2}", 5, 0, 0},   // the denominator starts at the fraction's column
+        {"{x+1|2}", 6, 1, 1},   // at FRAC_CLOSE
+        {"{x+1|2}=", 7, 3, 3},  // what follows starts after the longer part
+        {"{1|x+10}y", 8, 4, 4},
+        {"x^12_", 3, 3, 2},  // inside an exponent
+        {"", -1, 0, 0},
+        {"ab", -1, 0, 0},
         {"ab", 1000, 4, 2},  // never measured past the end
         {"{ab", -2, 2, 2},   // unclosed parts stay bounded too
         {"^ab", -2, 2, 2},
+        {"\x81i\xE9", -2, 4, 3},  // from 128 a character; 0xE9 is a fixed narrow i
     };
     for (const auto& c : cases) {
         const std::string s = math(c.text);
