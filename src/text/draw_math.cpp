@@ -50,8 +50,8 @@ void draw_math(const char* s, const Layout& layout) {
             // Worked examples show fixed characters inverse and blanks as glyphs.
             draw_small_glyph(c, row, x);
         } else {
-            const bool raised = in_exponent(s, i) || in_numerator(s, i) || in_denominator(s, i);
-            draw_char(c, raised, x, row);
+            const int small = in_exponent(s, i) || in_numerator(s, i) || in_denominator(s, i);
+            draw_char(c, small, x, row);  // exponents and fractions in the small font
         }
     }
 }
