@@ -19,7 +19,6 @@ constexpr int SKY_BOTTOM = FLOOR_ROW - 1;
 constexpr int PAD_COLUMN = 17;
 constexpr int START_ROW = FLOOR_ROW - 24;
 constexpr int TOP_ROW = 8;
-constexpr long FIGURE_FRAME_WAIT = 2500;
 constexpr long GRIP_WAIT = 250;
 constexpr int PANEL_ROWS = 36;
 constexpr int FIRST_PANEL_GLYPH_ROW = 25;  // ten blank panel rows before the glyphs

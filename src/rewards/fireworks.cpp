@@ -23,7 +23,6 @@ constexpr std::uint8_t ROCKET_MASKS[7] = {0xC0, 0x60, 0x30, 0x18, 0x0C, 0x06, 0x
 
 constexpr int FIGURE_ROW = 121;
 constexpr int HILLTOP_COLUMN = 17;
-constexpr long FIGURE_FRAME_WAIT = 2500;
 constexpr long CLOSING_WAIT = 1000;
 
 // The captions are marked fixed the first time they are shown, so that they
