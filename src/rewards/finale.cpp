@@ -87,10 +87,10 @@ void scroll_text_in(const char* text, int length, int column) {
         if (g < 0 || g > 15)
             continue;
         for (int k = 0; k < length; ++k) {
-            // A character without a large glyph (a comma, an apostrophe) stays
-            // blank but keeps its two columns.
-            int ch = static_cast<unsigned char>(text[k]) & 0x7F;
-            if (in_large_alphabet(ch))
+            // A character without a large glyph (a comma, an apostrophe, a
+            // byte beyond ASCII) stays blank but keeps its two columns.
+            int ch = static_cast<unsigned char>(text[k]);
+            if (ch < FIXED_BIT && in_large_alphabet(ch))
                 draw_large_glyph(g, 1, ch, 0, column + large_text_width(text, k));
         }
         speaker_click();

@@ -20,7 +20,7 @@ void draw_panel(int top, const char* text, int column) {
     fill_rect(top, top + 35, 0, 6, 1);
     fill_rect(top, top + 35, 33, 39, 1);
     for (int k = 0; text[k] != '\0'; ++k) {
-        if (in_large_alphabet(text[k]))
+        if (static_cast<unsigned char>(text[k]) < 0x80 && in_large_alphabet(text[k]))
             draw_large_glyph(0, 16, text[k], top + 10, column + large_text_width(text, k));
     }
 }
@@ -47,7 +47,9 @@ void draw_final_screen(const char* name) {
 }
 
 TEST(FinaleAnimation, EndsWithTheBannerOverTheManHoldingThePrize) {
-    for (const char* name : {"Demo", "", "O'Brien,Jo"}) {
+    for (const char* name : {"Demo", "", "O'Brien,Jo",
+                             "Ren\xE9"
+                             "e"}) {
         qc_test::run_headless({}, [&] {
             set_graphics_mode();
             qc_test::load_program_fonts();
