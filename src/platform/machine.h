@@ -31,6 +31,8 @@ class Backend {
     virtual bool wait_for_key() = 0;
     // A keystroke was taken out of the buffer.
     virtual void key_taken() {}
+    // No key will ever come again (the headless key script is used up).
+    virtual bool keys_exhausted() const { return false; }
     // A write to a speaker port, at the machine's current time.
     virtual void port_written(int /*port*/, std::uint8_t /*value*/) {}
     // The program ends with this status: save what must be saved.
@@ -46,6 +48,7 @@ struct Machine {
     // machine, 80 x 25 colour (bits 5-4 = 2).
     std::uint16_t equipment = 0x0021;
     std::deque<KeyStroke> keys;
+    long empty_polls = 0;  // polls that found nothing since the last key was taken
     std::int64_t now_ns = 0;
     std::uint8_t port_42 = 0, port_61 = 0;
     DosDrives drives;

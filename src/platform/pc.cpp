@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* VERSION = "quad-crusher 1.0.0";
 constexpr long MAX_PASSES = 1'000'000'000;  // bounds a charge against overflow
+constexpr long MAX_IDLE_POLLS = 2400;       // two whole blinks of a cursor at 600 polls a phase
 
 std::unique_ptr<Machine> the_machine = std::make_unique<Machine>();
 
@@ -122,8 +123,13 @@ std::uint16_t key_peek() {
     charge(cost::KEY_POLL);
     if (m.keys.empty())
         m.backend->keyboard_idle();
-    if (m.keys.empty())
+    if (m.keys.empty()) {
+        // A blinking cursor polls without end: once no key can come, that is
+        // the program waiting for one, as surely as a read would be.
+        if (m.backend->keys_exhausted() && ++m.empty_polls > MAX_IDLE_POLLS)
+            end_program(3, true);
         return 0;
+    }
     return static_cast<std::uint16_t>(m.keys.front().scan * 256 + m.keys.front().code);
 }
 
@@ -140,6 +146,7 @@ KeyStroke key_read() {
     }
     KeyStroke key = m.keys.front();
     m.keys.pop_front();
+    m.empty_polls = 0;
     m.backend->key_taken();
     m.trace.key(now_us(), key.code, key.scan);
     return key;

@@ -166,3 +166,17 @@ TEST(Headless, FramesAreSavedWhileTheScreenChanges) {
 }
 
 }  // namespace
+
+TEST(Headless, ABlinkingCursorWithNoKeyLeftEndsTheRunAsAWaitingRead) {
+    int polls = 0;
+    int status = run_headless({"--keys", "a"}, [&polls] {
+        EXPECT_EQ(pc::key_read().code, 'a');
+        for (;;) {  // the cursor blink of a key wait: poll, and poll again
+            if (pc::key_peek() != 0)
+                break;
+            ++polls;
+        }
+    });
+    EXPECT_EQ(status, 3);
+    EXPECT_GE(polls, 1200);  // a whole blink first: a short poll is no wait
+}

@@ -45,6 +45,8 @@ class Headless final : public Backend {
         shots_.save(name);
     }
 
+    bool keys_exhausted() const override { return next_ >= machine_.options.keys.size(); }
+
     void keyboard_idle() override {
         const auto& items = machine_.options.keys;
         while (next_ < items.size() && machine_.now_ns >= ready_ns_ && machine_.keys.empty()) {
