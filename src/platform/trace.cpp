@@ -28,6 +28,10 @@ std::string json_escape(const char* text, std::size_t max_length) {
 bool TraceFile::open(const std::string& path) {
     close();
     file_ = std::fopen(path.c_str(), "w");
+    // Whole lines as they happen, so a trace can be watched while the program
+    // runs and nothing is lost when it is killed.
+    if (file_ != nullptr)
+        std::setvbuf(file_, nullptr, _IOLBF, 4096);
     return file_ != nullptr;
 }
 

@@ -165,6 +165,30 @@ TEST(Headless, FramesAreSavedWhileTheScreenChanges) {
               (std::vector<std::string>{"t000000100.png", "t000000200.png", "t000000300.png"}));
 }
 
+TEST(Headless, TheSpeakerIsWrittenToTheWavFile) {
+    qc_test::TempDir tmp;
+    run_headless({"--wav", tmp / "out.wav"}, [] {
+        pc::port_out(0x42, 0xA9);  // divisor 1193: 1 kHz
+        pc::port_out(0x42, 0x04);
+        pc::port_out(0x61, 0x03);
+        pc::spin(pc::Loop::try_again, 30000 / 4);  // about a quarter of a second
+        pc::port_out(0x61, 0x00);
+        pc::exit_program(0);
+    });
+    std::string wav = contents(tmp / "out.wav");
+    ASSERT_GT(wav.size(), 44u);
+    double seconds = static_cast<double>(wav.size() - 44) / 2 / 48000;
+    EXPECT_NEAR(seconds, 0.2625, 0.01);
+    // Some sample is far from silence.
+    int loudest = 0;
+    for (std::size_t i = 44; i + 1 < wav.size(); i += 2) {
+        int sample = static_cast<std::int16_t>(static_cast<unsigned char>(wav[i]) |
+                                               static_cast<unsigned char>(wav[i + 1]) << 8);
+        loudest = std::max(loudest, std::abs(sample));
+    }
+    EXPECT_GT(loudest, 3000);
+}
+
 }  // namespace
 
 TEST(Headless, ABlinkingCursorWithNoKeyLeftEndsTheRunAsAWaitingRead) {
