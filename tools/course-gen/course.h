@@ -1,0 +1,49 @@
+// The whole bundled course: for every topic its Solve It and Build Your Skill
+// problems and its two study files, drawn from one seed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "course-gen/topic.h"
+
+namespace course {
+
+constexpr int SOLVE_COUNT = 30;
+constexpr int BUILD_COUNT = 20;
+constexpr int MAX_STEP_LINES = 24;
+constexpr int MAX_GROUP_LINES = 7;
+constexpr int MAX_EXAMPLE_LINES = 29;
+// The example panel has room for seven drawn lines (problem lines included) above
+// the middle band.
+constexpr int MAX_DRAWN_EXAMPLE_LINES = 7;
+
+struct TopicFiles {
+    int number = 0;
+    std::string name;
+    std::vector<Problem> solve;
+    std::vector<Problem> build;
+    std::vector<std::string> steps;     // record 1 of the steps file
+    std::vector<MathLine> examples[2];  // records 1 and 2 of the examples file
+};
+
+struct Course {
+    std::vector<TopicFiles> topics;
+};
+
+Course make_course(std::uint64_t seed);
+
+// The layout rules a problem must keep to be drawn whole: every line fits the
+// large layout and has glyphs, all letters are small, hints come in 2 to 4 pairs.
+// Empty when it fits, else what is wrong.
+std::string layout_fault(const Problem& p);
+// The same for the study files of a topic, and for one worked example of a steps
+// text with pairs steps.
+std::string example_fault(const std::vector<MathLine>& example, std::size_t pairs);
+std::string study_fault(const TopicFiles& files);
+
+// The identity of a problem within its topic: its two lines as text.
+std::string problem_key(const Problem& p);
+
+}  // namespace course

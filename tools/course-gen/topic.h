@@ -1,0 +1,71 @@
+// What the generator knows of one topic: how to make a problem of a given tier
+// (with its hints and, for the study files, its worked steps), and the text that
+// explains those steps.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "course-gen/math_line.h"
+#include "course-gen/poly.h"
+#include "course-gen/rng.h"
+
+namespace course {
+
+struct Problem {
+    MathLine lines[2];            // the problem, drawn in the large layout
+    MathLine answers[2];          // the answer lines: fixed marks and blanks
+    std::vector<MathLine> hints;  // pairs; the last pair is the worked answer
+    // The worked steps for a study example: the result lines of each step, one or
+    // two a step, in the small layout.
+    std::vector<std::vector<MathLine>> steps;
+};
+
+struct Topic {
+    const char* name;  // the Solve It file on the disk
+    int tiers;         // difficulty tiers, easiest first
+    Problem (*make)(Rng& rng, int tier);
+    // The steps text: one group per step, every group's first line starting with a
+    // character that is never shown ('&').
+    std::vector<std::string> steps_text;
+    int example_tiers[2];  // the tiers the two worked examples are drawn from
+};
+
+// Topics by their global number 1..21.
+constexpr int TOPIC_COUNT = 21;
+const Topic& topic(int number);
+
+// The topic modules, one per subject.
+void add_signed_topics(std::vector<Topic>& topics);
+void add_polynomial_topics(std::vector<Topic>& topics);
+void add_factoring_topics(std::vector<Topic>& topics);
+void add_equation_topics(std::vector<Topic>& topics);
+void add_system_topics(std::vector<Topic>& topics);
+
+// Small helpers the modules share.
+MathLine line_of(const std::string& text);  // plain characters, no markup
+void hint(Problem& p, const MathLine& first, const MathLine& second);
+void hint(Problem& p, const std::string& first, const std::string& second);
+// An answer line of the form "x = v": the label printed, the value typed.
+MathLine solution_line(const char* letter, long long value);
+// Plain lines joined from pieces: texts, polynomials (as written in descending
+// order) and lines.
+struct Piece {
+    MathLine line;
+    Piece(const char* text) : line(line_of(text)) {}
+    Piece(const std::string& text) : line(line_of(text)) {}
+    Piece(const Poly& p);
+    Piece(const MathLine& l) : line(l) {}
+};
+MathLine join(std::initializer_list<Piece> pieces);
+// A polynomial in brackets, and an operand after a sign: in brackets only when it is
+// a single term with a minus sign.
+MathLine bracketed(const Poly& p);
+MathLine operand(const Poly& p);
+// An answer line holding a polynomial the student types whole.
+MathLine poly_answer(const Poly& p);
+// A plain line holding a whole number, for answers of the number topics.
+MathLine number_answer(long long value);
+
+}  // namespace course

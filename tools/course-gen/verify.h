@@ -1,0 +1,17 @@
+// A second, independent check of the course: it reads the lines as a student sees
+// them, works the mathematics out again with whole numbers, and compares. It shares
+// nothing with the generator but the polynomial arithmetic.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "course-gen/course.h"
+
+namespace course {
+
+// Every fault found in one topic's files: wrong answers, answers not in the
+// course's written form, and study examples that do not work out.
+std::vector<std::string> verify_topic(const TopicFiles& files);
+
+}  // namespace course
