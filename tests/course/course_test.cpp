@@ -1,0 +1,172 @@
+// The bundled course: every answer worked out again independently, the course
+// source in the repository equal to what the generator makes, every intended
+// typing accepted by the program's own answer check, and the built disk clean.
+#include "course-gen/course.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "course-gen/poly.h"
+#include "course-gen/source.h"
+#include "course-gen/verify.h"
+#include "lesson/curriculum.h"
+#include "practice/answer_editor.h"
+#include "practice/problem_screen.h"
+#include "text/math_text.h"
+
+using namespace course;
+
+namespace {
+
+constexpr unsigned long long COURSE_SEED = 1;  // the seed of the committed course
+
+const Course& the_course() {
+    static const Course c = make_course(COURSE_SEED);
+    return c;
+}
+
+std::string read_file(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+TEST(Course, EveryTopicIsCompleteAndWorksOutRight) {
+    ASSERT_EQ(the_course().topics.size(), 21u);
+    for (const TopicFiles& t : the_course().topics) {
+        EXPECT_STREQ(t.name.c_str(), file_names[t.number]);
+        EXPECT_GE(t.solve.size(), 30u) << t.name;
+        EXPECT_GE(t.build.size(), 20u) << t.name;
+        for (const std::string& fault : verify_topic(t)) {
+            ADD_FAILURE() << fault;
+        }
+        // No problem twice in a file, and none shared by the two files of a topic.
+        std::set<std::string> seen;
+        for (const auto* set : {&t.solve, &t.build}) {
+            for (const Problem& p : *set) {
+                EXPECT_TRUE(seen.insert(problem_key(p)).second) << t.name << ": " << problem_key(p);
+            }
+        }
+    }
+}
+
+TEST(Course, VerifierCatchesWrongAndMiswrittenAnswers) {
+    // Each case spoils one answer of a topic's first Solve It problem.
+    const struct {
+        int topic;
+        const char* answer;  // typed blanks in brackets are not needed: the check reads text
+    } cases[] = {
+        {1, "5"},                // a wrong sum
+        {6, "1 + x"},            // terms not in descending order
+        {9, "1x"},               // a coefficient 1 written
+        {12, "1"},               // a common factor too small
+        {14, "(x - 1)(x + 1)"},  // the factor with the larger number not first
+        {15, "(x + 1)(x + 1)"},  // does not multiply back
+        {17, "x = 0"},           // does not solve the equation
+    };
+    for (const auto& c : cases) {
+        TopicFiles t = the_course().topics[static_cast<std::size_t>(c.topic - 1)];
+        t.build.clear();
+        t.solve.resize(1);
+        t.solve[0].answers[0] = answer_line();
+        put(t.solve[0].answers[0], c.answer, true);
+        EXPECT_FALSE(verify_topic(t).empty()) << t.name << " took " << c.answer;
+    }
+}
+
+TEST(Course, SameSeedSameSourceAndTheRepositoryHoldsIt) {
+    const Course again = make_course(COURSE_SEED);
+    const Course other = make_course(COURSE_SEED + 1);
+    bool differs = false;
+    for (std::size_t k = 0; k < again.topics.size(); ++k) {
+        const std::string source = topic_source(the_course().topics[k]);
+        EXPECT_EQ(source, topic_source(again.topics[k]));
+        differs = differs || source != topic_source(other.topics[k]);
+        const auto path =
+            std::filesystem::path(QC_SOURCE_DIR) / "course" / source_file_name(again.topics[k]);
+        EXPECT_EQ(read_file(path), source) << path << " is not what course-gen makes";
+    }
+    EXPECT_TRUE(differs) << "the seed changes nothing";
+}
+
+TEST(Course, IntendedTypingFillsTheBlanksExactly) {
+    for (const TopicFiles& t : the_course().topics) {
+        for (const auto* set : {&t.solve, &t.build}) {
+            for (const Problem& p : *set) {
+                std::string lines[2] = {p.answers[0].bytes, p.answers[1].bytes};
+                char* list[] = {nullptr, nullptr, lines[0].data(), lines[1].data(), nullptr};
+                ASSERT_LT(lines[0].size(), static_cast<std::size_t>(ANSWER_SIZE));
+                prepare_answers(list);
+                for (int e = 0; e < 2; ++e) {
+                    char* typed = typed_answers[e];
+                    const std::string& typing = p.answers[e].typing;
+                    // The placeholders measure like the answer, so the cursor lands on
+                    // the blank marks drawn from the record.
+                    const int n = static_cast<int>(lines[e].size());
+                    EXPECT_EQ(large_text_width(typed, n), large_text_width(lines[e].c_str(), n));
+                    EXPECT_EQ(large_text_width(lines[e].c_str(), n), large_width(lines[e]));
+                    int slot = next_slot(typed, 0);
+                    for (char c : typing) {
+                        ASSERT_TRUE(is_answer_blank(static_cast<unsigned char>(typed[slot])))
+                            << t.name << ": more typing than blanks in " << readable(lines[e]);
+                        ASSERT_TRUE(std::isalnum(static_cast<unsigned char>(c)) ||
+                                    is_operator_char(static_cast<unsigned char>(c)));
+                        typed[slot] = c;
+                        slot = next_slot(typed, slot + 1);
+                    }
+                    EXPECT_EQ(typed[slot], '\0') << t.name << ": blanks left over";
+                    EXPECT_STREQ(typed, lines[e].c_str()) << t.name;
+                }
+            }
+        }
+    }
+}
+
+TEST(Course, EveryLineMeasuresAsTheProgramMeasuresIt) {
+    for (const TopicFiles& t : the_course().topics) {
+        for (const Problem& p : t.build) {
+            for (const auto* lines : {&p.hints}) {
+                for (const MathLine& l : *lines) {
+                    const int n = static_cast<int>(l.bytes.size());
+                    EXPECT_EQ(large_text_width(l.bytes.c_str(), n), large_width(l.bytes));
+                }
+            }
+            for (const MathLine& l : p.lines) {
+                const int n = static_cast<int>(l.bytes.size());
+                EXPECT_EQ(large_text_width(l.bytes.c_str(), n), large_width(l.bytes));
+            }
+        }
+        for (const auto& ex : t.examples) {
+            for (const MathLine& l : ex) {
+                const int n = static_cast<int>(l.bytes.size());
+                EXPECT_EQ(small_text_width(l.bytes.c_str(), n), small_width(l.bytes));
+            }
+        }
+    }
+}
+
+TEST(Course, BuiltDiskChecksClean) {
+    const std::filesystem::path tool = std::filesystem::path(QC_BUILD_DIR) / "quad-disk";
+    const std::filesystem::path disk = std::filesystem::path(QC_BUILD_DIR) / "disk";
+    if (!std::filesystem::exists(tool) || !std::filesystem::exists(disk)) {
+        GTEST_SKIP() << "quad-disk or the built disk is not there";
+    }
+    const std::filesystem::path out =
+        std::filesystem::temp_directory_path() / "qc-course-check.txt";
+    const std::string command =
+        tool.string() + " check " + disk.string() + " > " + out.string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    const std::string report = read_file(out);
+    EXPECT_EQ(status, 0) << report;
+    EXPECT_EQ(report.find("warning"), std::string::npos) << report;
+    EXPECT_EQ(report.find("error"), std::string::npos) << report;
+}
