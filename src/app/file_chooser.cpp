@@ -25,7 +25,11 @@ constexpr int MORE_FILES_INDEX = PAGE_ITEMS;
 
 const char MORE_FILES_ITEM[] = "9. More Files";
 
-char* custom_file_list[MAX_FILE_NAMES + 1];
+// Room for every string a record can hold (each takes at least its NUL in the
+// pool), so that a list longer than the chooser shows is still read, and only
+// its first names offered.
+constexpr int FILE_LIST_SLOTS = TEXT_POOL_SIZE + 1;
+char* custom_file_list[FILE_LIST_SLOTS];
 const char* shown_names[MAX_FILE_NAMES];
 char chooser_lines[PAGE_ITEMS][LINE_SIZE];
 const char* chooser_menu[PAGE_ITEMS + 2];
@@ -45,7 +49,7 @@ int read_file_names() {
     for (;;) {
         if (count_records(filefile_path) <= 0)
             return 0;
-        int result = read_record(custom_file_list, MAX_FILE_NAMES + 1, filefile_path, 1);
+        int result = read_record(custom_file_list, FILE_LIST_SLOTS, filefile_path, 1);
         if (result == 1)
             break;
         // The file opened a moment ago: a failure to open it now is the disk's

@@ -1,0 +1,50 @@
+#include "app/app_fixture.h"
+
+#include <cstring>
+
+#include "app/menu_loop.h"
+#include "app/start_up.h"
+#include "lesson/curriculum.h"
+#include "lesson/lesson_state.h"
+#include "support/headless.h"
+#include "support/screen.h"
+
+void AppTest::SetUp() {
+    lesson = LessonState{"          ", "        ", 0, "", SOLVE_IT, 0, 0, 0, 0, {}, 0};
+    std::strcpy(title_text, "QUAD-CRUSHER!");
+    std::strcpy(answer_buffer, "   ");
+    std::memset(custom_file_name, ' ', CUSTOM_NAME_SIZE - 1);
+    for (auto& mode : next_problem)
+        for (auto& entry : mode)
+            entry = 1;
+    subject_choice = topic_choice = activity_choice = 0;
+    home_ = std::filesystem::current_path();
+    std::filesystem::current_path(QC_BUILD_DIR);
+}
+
+void AppTest::TearDown() {
+    std::filesystem::current_path(home_);
+}
+
+void AppTest::write_problems(const std::string& name, int count) {
+    std::vector<test_support::Record> records(count, {"6x+3", "", "3(2x+1)", ""});
+    test_support::write_record_file(disk / name, records);
+}
+
+void AppTest::write_file_list(const std::vector<std::string>& names) {
+    test_support::write_record_file(disk / "FILEFILE", {names});
+}
+
+int AppTest::run_program(const std::string& keys, std::vector<std::string> options) {
+    options.insert(options.end(), {"--disk", disk.path(), "--keys", keys});
+    return qc_test::run_headless(options, [] { start_program(); });
+}
+
+int highlighted_item(int top_row, int left_column, int items) {
+    int found = -1;
+    for (int i = 0; i < items; i++) {
+        if (qc_test::cell_colour(top_row + 8 * i, left_column) == 3)
+            found = found == -1 ? i : -2;
+    }
+    return found;
+}

@@ -1,0 +1,78 @@
+#include "app/program_run.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+std::string ScreenText::at(int row, int column, int count) const {
+    auto it = rows.find(row);
+    std::string line = it == rows.end() ? std::string() : it->second;
+    line.resize(40, ' ');
+    if (column < 0 || column >= 40)
+        return "";
+    return line.substr(column, count);
+}
+
+bool ScreenText::shows(const std::string& text) const {
+    for (const auto& [row, line] : rows)
+        if (line.find(text) != std::string::npos)
+            return true;
+    return false;
+}
+
+ProgramRun run_program(const std::vector<std::string>& options, const std::string& keys,
+                       const std::string& work_dir) {
+    namespace fs = std::filesystem;
+    fs::create_directories(work_dir);
+    std::string text_file = work_dir + "/screen.txt";
+    fs::remove(text_file);
+    std::vector<std::string> args = {
+        QC_BUILD_DIR "/quad-crusher", "--backend",     "headless", "--keys", keys, "--screenshots",
+        work_dir + "/shots",          "--screen-text", text_file};
+    args.insert(args.end(), options.begin(), options.end());
+
+    ProgramRun run;
+    pid_t child = fork();
+    if (child == 0) {
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        if (chdir(QC_BUILD_DIR) != 0)
+            _exit(127);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int wstatus = 0;
+    waitpid(child, &wstatus, 0);
+    run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+
+    // "# NAME" opens a screen; "ROW COL TEXT" lines follow.
+    std::ifstream in(text_file);
+    std::string line;
+    ScreenText* screen = nullptr;
+    while (std::getline(in, line)) {
+        if (line.rfind("# ", 0) == 0) {
+            std::string name = line.substr(2);
+            run.shot_names.push_back(name);
+            screen = &run.shots[name];
+            *screen = ScreenText{};
+            continue;
+        }
+        std::istringstream fields(line);
+        int row, column;
+        if (screen == nullptr || !(fields >> row >> column))
+            continue;
+        fields.get();  // the one blank before the text
+        std::string text;
+        std::getline(fields, text);
+        std::string& grid = screen->rows[row];
+        grid.resize(40, ' ');
+        for (size_t i = 0; i < text.size() && column + i < 40; i++)
+            grid[column + i] = text[i];
+    }
+    return run;
+}

@@ -1,0 +1,28 @@
+// Runs the real program headless in a child process and reads back what it
+// left: its exit status and the text of every saved screen.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+// The small-font text of one saved screen, as --screen-text reports it, laid out
+// again on a grid of pixel rows and 40 columns (blanks where nothing was read).
+struct ScreenText {
+    std::map<int, std::string> rows;
+    // The characters at (row, column) onwards, count of them (blanks included).
+    std::string at(int row, int column, int count) const;
+    // True when any row holds the text.
+    bool shows(const std::string& text) const;
+};
+
+struct ProgramRun {
+    int status = -1;
+    std::vector<std::string> shot_names;  // in the order they were saved
+    std::map<std::string, ScreenText> shots;
+};
+
+// Runs build/quad-crusher --backend headless with these extra options and the key
+// script, in the build folder (where the fonts lie).
+ProgramRun run_program(const std::vector<std::string>& options, const std::string& keys,
+                       const std::string& work_dir);
