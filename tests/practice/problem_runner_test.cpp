@@ -131,6 +131,42 @@ TEST_F(ProblemRunner, PraisesRunInRotation) {
     }
 }
 
+// With sound on, the rewards take many seconds; a problem answered right, its
+// jingle included, under two.
+TEST_F(ProblemRunner, MilestonesOnlyInSolveIt) {
+    for (int mode : {SOLVE_IT, BUILD_YOUR_SKILL}) {
+        std::vector<Record> records;
+        std::string keys;
+        for (int n = 1; n <= 22; ++n) {
+            records.push_back(problem(std::to_string(n % 10)));
+            if (n <= 20)
+                keys += std::to_string(n % 10) + "<Enter>";
+        }
+        // After 20 in Solve It: the score screen, whose Enter ends the run anyway.
+        keys += mode == SOLVE_IT ? "<Enter>" : "<Esc><Esc>";
+        write_disk_file(file(mode), records);
+        start(keys, mode);
+        lesson.sound_on = 1;
+        std::vector<int> slow;
+        int more = 1;
+        while (more) {
+            const long long before = pc::testing::virtual_us();
+            const int loaded = load_next_problem(current_problem);
+            reset_text_pool();
+            more = run_problem(current_problem, SUBJECT, TOPIC, loaded);
+            if (pc::testing::virtual_us() - before > 3'000'000)
+                slow.push_back(lesson.correct_count);
+        }
+        if (mode == SOLVE_IT) {
+            EXPECT_EQ(slow, (std::vector<int>{10, 15, 20}));
+            EXPECT_TRUE(text_at(122, 10, "GREAT SCORE,"));
+            EXPECT_EQ(lesson.retake_missed, 0);
+        } else {
+            EXPECT_TRUE(slow.empty());
+        }
+    }
+}
+
 TEST_F(ProblemRunner, RetakeOfThreeAndSeven) {
     const struct {
         const char* what;
