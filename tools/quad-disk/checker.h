@@ -1,0 +1,33 @@
+// check: every rule the program relies on, for the files of one data disk.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "quad-disk/source.h"
+
+namespace quad_disk {
+
+struct DiskFile {
+    std::string name;     // its name on the disk
+    std::string display;  // how messages name it: its host path
+    Kind kind = Kind::problems;
+    bool readable = true;  // false when its bytes break the layout
+    std::string layout_error;
+    RecordFile file;
+    const SourceFile* source = nullptr;  // set when it was built from a source
+    bool checked = true;                 // false for files that are only context
+};
+
+struct Disk {
+    std::vector<DiskFile> files;
+    // The file of this name, matched without regard to case as the program does.
+    const DiskFile* find(const std::string& name) const;
+};
+
+// Messages about one file of the disk.
+void check_file(const Disk& disk, const DiskFile& file, std::vector<Message>& messages);
+// Messages about every file marked checked.
+void check_disk(const Disk& disk, std::vector<Message>& messages);
+
+}  // namespace quad_disk

@@ -1,0 +1,321 @@
+#include <cctype>
+#include <cstdlib>
+
+#include "data/record_file.h"
+#include "quad-disk/labels.h"
+#include "quad-disk/source.h"
+
+namespace quad_disk {
+
+namespace {
+
+const char* const KIND_NAMES[] = {"problems", "steps", "examples", "list"};
+
+bool is_blank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string trim(const std::string& s, std::size_t& first) {
+    first = 0;
+    while (first < s.size() && is_blank(s[first])) {
+        ++first;
+    }
+    std::size_t last = s.size();
+    while (last > first && is_blank(s[last - 1])) {
+        --last;
+    }
+    return s.substr(first, last - first);
+}
+
+std::vector<std::string> words(const std::string& s) {
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && is_blank(s[i])) {
+            ++i;
+        }
+        std::size_t start = i;
+        while (i < s.size() && !is_blank(s[i])) {
+            ++i;
+        }
+        if (i > start) {
+            out.push_back(s.substr(start, i - start));
+        }
+    }
+    return out;
+}
+
+bool whole_number(const std::string& s, long max, long& value) {
+    if (s.empty() || s.size() > 6) {
+        return false;
+    }
+    for (char c : s) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) {
+            return false;
+        }
+    }
+    value = std::strtol(s.c_str(), nullptr, 10);
+    return value <= max;
+}
+
+struct Parser {
+    const std::string& path;
+    std::vector<SourceFile>& files;
+    std::vector<Message>& messages;
+    bool failed = false;
+
+    bool open = false;  // a file line has been read: files.back() is being filled
+    std::vector<LabelledLine> pending;
+    int record_line = 0;  // of the open record, 0 when none is open
+    int header_line = 0;
+    std::vector<std::pair<int, int>> entry_lines;  // (entry, line)
+
+    void error(int line, int column, const std::string& text) {
+        std::string where = path + ":" + std::to_string(line);
+        if (column > 0) {
+            where += ":" + std::to_string(column);
+        }
+        messages.push_back({where, true, text});
+        failed = true;
+    }
+
+    void close_record() {
+        if (record_line == 0) {
+            return;
+        }
+        Strings strings;
+        std::vector<int> lines;
+        std::string fault;
+        int fault_line = 0;
+        if (!assemble_record(files.back().kind, pending, strings, lines, fault, fault_line)) {
+            error(fault_line, 0, fault);
+        }
+        files.back().file.records.push_back(strings);
+        files.back().record_lines.push_back(record_line);
+        files.back().string_lines.push_back(lines);
+        pending.clear();
+        record_line = 0;
+    }
+
+    void close_file() {
+        close_record();
+        if (!open) {
+            return;
+        }
+        RecordFile& f = files.back().file;
+        int records = static_cast<int>(f.records.size());
+        if (header_line != 0) {
+            int count = parse_record_count(reinterpret_cast<const unsigned char*>(f.header.data()));
+            if (records > 0 ? count != records : count > 0) {
+                error(header_line, 0,
+                      "the header counts " + std::to_string(count) + " records, the file has " +
+                          std::to_string(records));
+            }
+        }
+        for (auto [k, line] : entry_lines) {
+            if (k < used_entries(f)) {
+                error(line, 0, "entry " + std::to_string(k) + " is an offset of the records");
+            }
+        }
+        std::string bytes;
+        std::string fault;
+        if (!write_record_file(f, bytes, fault)) {
+            error(files.back().line, 0, files.back().name + ": " + fault);
+        }
+        open = false;
+        header_line = 0;
+        entry_lines.clear();
+    }
+
+    void file_line(int n, const std::vector<std::string>& w) {
+        close_file();
+        Kind kind = Kind::problems;
+        if (w.size() != 3 || !parse_kind(w[2], kind)) {
+            error(n, 0, "write file NAME KIND, KIND being problems, steps, examples or list");
+        }
+        const std::string name = w.size() > 1 ? w[1] : "";
+        bool bad_name =
+            name.find_first_of("/\\:") != std::string::npos || name.find("..") != std::string::npos;
+        for (char c : name) {
+            bad_name |= static_cast<unsigned char>(c) <= 32 || static_cast<unsigned char>(c) >= 127;
+        }
+        if (w.size() > 1 && bad_name) {
+            error(n, 0, "the file name " + name + " may hold no /, \\, :, .. or other than ASCII");
+        }
+        files.push_back(SourceFile{name, kind, path, n, {}, {}, {}});
+        open = true;
+    }
+
+    void record(int n, const std::vector<std::string>& w) {
+        close_record();
+        long number = 0;
+        long expected = static_cast<long>(files.back().file.records.size()) + 1;
+        if (w.size() > 2 || (w.size() == 2 && !whole_number(w[1], 100000, number))) {
+            error(n, 0, "write record or record N");
+        } else if (w.size() == 2 && number != expected) {
+            error(n, 0, "this is record " + std::to_string(expected) + ", not " + w[1]);
+        }
+        record_line = n;
+    }
+
+    // header:, entry:, lead:, tail:
+    bool layout_line(int n, int column, const std::string& label, const std::string& text) {
+        if (label != "header" && label != "entry" && label != "lead" && label != "tail") {
+            return false;
+        }
+        if (record_line != 0 || !files.back().file.records.empty()) {
+            error(n, 0, label + ": belongs before the first record");
+            return true;
+        }
+        RecordFile& f = files.back().file;
+        if (label == "entry") {
+            std::vector<std::string> w = words(text);
+            long k = 0;
+            long v = 0;
+            if (w.size() != 2 || !whole_number(w[0], 255, k) || !whole_number(w[1], 65535, v)) {
+                error(n, column, "write entry: K V, with K 0..255 and V 0..65535");
+                return true;
+            }
+            f.table[k] = static_cast<std::uint16_t>(v);
+            entry_lines.emplace_back(static_cast<int>(k), n);
+            return true;
+        }
+        std::string bytes;
+        TextError fault;
+        if (!encode_text(text, TextMode{false, false}, bytes, fault)) {
+            error(n, column + fault.column - 1, fault.message);
+            return true;
+        }
+        if (label == "header") {
+            if (bytes.size() != 4) {
+                error(n, column, "the header is four bytes, not " + std::to_string(bytes.size()));
+                return true;
+            }
+            f.header = bytes;
+            header_line = n;
+        } else {
+            (label == "lead" ? f.lead : f.tail) += bytes;
+        }
+        return true;
+    }
+
+    void labelled(int n, std::size_t indent, const std::string& line) {
+        std::size_t colon = line.find(':');
+        std::string name = line.substr(0, colon);
+        std::size_t first = 0;
+        std::string text = trim(line.substr(colon + 1), first);
+        int column = static_cast<int>(indent + colon + 1 + first) + 1;
+        if (!open) {
+            error(n, 0, "a file NAME KIND line comes first");
+            return;
+        }
+        if (layout_line(n, column, name, text)) {
+            return;
+        }
+        Label label;
+        if (!parse_label(name, label) || !label_fits(files.back().kind, label)) {
+            error(n, 1 + static_cast<int>(indent),
+                  "a " + std::string(kind_name(files.back().kind)) + " file has no " + name +
+                      ": lines");
+            return;
+        }
+        std::string bytes;
+        TextError fault;
+        if (!encode_text(text, label_mode(files.back().kind, label), bytes, fault)) {
+            error(n, column + fault.column - 1, fault.message);
+        }
+        if (record_line == 0) {
+            record_line = n;
+        }
+        pending.push_back({label, bytes, n});
+    }
+
+    void line(int n, const std::string& raw) {
+        std::size_t indent = 0;
+        std::string t = trim(raw, indent);
+        if (t.empty() || t[0] == '#') {
+            return;
+        }
+        std::vector<std::string> w = words(t);
+        if (w[0] == "file") {
+            file_line(n, w);
+        } else if (!open) {
+            error(n, 0, "a file NAME KIND line comes first");
+        } else if (w[0] == "record") {
+            record(n, w);
+        } else if (t.find(':') != std::string::npos) {
+            labelled(n, indent, t);
+        } else {
+            error(n, 0, "expected file, record or LABEL: text");
+        }
+    }
+};
+
+}  // namespace
+
+const char* kind_name(Kind kind) {
+    return KIND_NAMES[static_cast<int>(kind)];
+}
+
+bool parse_kind(const std::string& name, Kind& kind) {
+    for (int k = 0; k < 4; ++k) {
+        if (name == KIND_NAMES[k]) {
+            kind = static_cast<Kind>(k);
+            return true;
+        }
+    }
+    return false;
+}
+
+Kind guess_kind(const std::string& name) {
+    std::string upper;
+    for (char c : name) {
+        upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    if (upper == "FILEFILE") {
+        return Kind::list;
+    }
+    if (name.size() > 1 && (name[0] == 't' || name[0] == 'e')) {
+        bool capitals = false;
+        bool small = false;
+        for (char c : name.substr(1)) {
+            capitals |= std::isupper(static_cast<unsigned char>(c)) != 0;
+            small |= std::islower(static_cast<unsigned char>(c)) != 0;
+        }
+        if (capitals && !small) {
+            return name[0] == 't' ? Kind::steps : Kind::examples;
+        }
+    }
+    return Kind::problems;
+}
+
+std::string format_message(const Message& message) {
+    return message.where + (message.error ? ": error: " : ": warning: ") + message.text;
+}
+
+bool parse_source(const std::string& path, const std::string& text, std::vector<SourceFile>& files,
+                  std::vector<Message>& messages) {
+    files.clear();
+    Parser parser{path, files, messages, {}, {}, {}, {}, {}, {}};
+    std::size_t start = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    int n = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        std::string raw = text.substr(start, end - start);
+        if (!raw.empty() && raw.back() == '\r') {
+            raw.pop_back();
+        }
+        parser.line(++n, raw);
+        start = end + 1;
+    }
+    parser.close_file();
+    if (files.empty() && !parser.failed) {
+        parser.error(1, 0, "no file NAME KIND line: the source makes no file");
+    }
+    return !parser.failed;
+}
+
+}  // namespace quad_disk
