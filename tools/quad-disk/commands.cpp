@@ -281,7 +281,8 @@ int check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
 }
 
 int new_source(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::string name = first_operand(args);
+    std::string path = first_operand(args);
+    std::string name = fs::path(path).filename().string();
     Kind kind;
     if (name.empty()) {
         err << NEW_HELP;
@@ -290,7 +291,7 @@ int new_source(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (!kind_option(args, name, kind, err)) {
         return 2;
     }
-    std::string path = name + ".qd";
+    path += ".qd";
     if (fs::exists(path)) {
         err << path << ": error: exists already; it is kept\n";
         return 1;
