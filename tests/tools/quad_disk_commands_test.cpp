@@ -66,10 +66,11 @@ TEST(QuadDiskCommands, ExampleDiskBuildsChecksAndDumps) {
     ASSERT_EQ(quad_disk(build).status, 0);
     Ran run = quad_disk({"check", dir / "disk"});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "0 errors, 0 warnings\n") << run.err;
+    EXPECT_EQ(run.out + run.err, "");
     std::vector<std::string> check_sources = {"check"};
     check_sources.insert(check_sources.end(), build.begin() + 1, build.end() - 2);
-    EXPECT_EQ(quad_disk(check_sources).out, "0 errors, 0 warnings\n");
+    Ran sources = quad_disk(check_sources);
+    EXPECT_EQ(sources.out + sources.err, "");
     for (const auto& entry : fs::directory_iterator(dir / "disk")) {
         std::string name = entry.path().filename().string();
         Ran dump = quad_disk({"dump", entry.path().string()});

@@ -275,6 +275,9 @@ int check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
         errors += m.error;
     }
     int warnings = static_cast<int>(messages.size()) - errors;
+    if (messages.empty()) {
+        return 0;  // a clean disk is checked in silence
+    }
     out << errors << (errors == 1 ? " error, " : " errors, ") << warnings
         << (warnings == 1 ? " warning\n" : " warnings\n");
     return errors > 0 ? 1 : 0;
