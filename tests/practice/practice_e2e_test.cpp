@@ -6,13 +6,18 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "data/record_file.h"
+#include "platform/pc_testing.h"
 #include "practice/practice_fixture.h"
+#include "practice/problem_runner.h"
 #include "support/record_writer.h"
 #include "support/temp_dir.h"
+#include "text/math_text.h"
 
 namespace practice_test {
 namespace {
@@ -20,19 +25,55 @@ namespace {
 const char START[] = "Ann<Enter>12/01/88<Enter>y<Enter>n<Enter>1<Enter>1<Enter>";
 const char LEAVE[] = "6<Enter>";  // Exit from the activities menu, then the farewell
 
-// Problem n of the fixture disk: n+3, answered with the number n + 3.
-std::string answer(int n) {
-    return std::to_string(n + 3);
+// The blanks of a line as the student types them.
+std::string blanks_of(const char* line) {
+    std::string keys;
+    for (const char* p = line; *p != 0; ++p) {
+        if (is_answer_blank(static_cast<unsigned char>(*p)))
+            keys += *p;
+    }
+    return keys;
 }
 
-class PracticeEndToEnd : public ::testing::Test {
+// Either the small disk made here or the bundled course, when it is built.
+class PracticeEndToEnd : public ::testing::TestWithParam<bool> {
   protected:
     void SetUp() override {
+        if (GetParam()) {
+            disk_ = std::string(QC_BUILD_DIR) + "/disk";
+            if (!std::filesystem::exists(disk_ + "/SIGNED.ADD"))
+                GTEST_SKIP() << "no built course";
+        } else {
+            disk_ = dir_ / "disk";
+            write_fixture_disk();
+        }
+        // The keys come from the disk, read as the program reads it.
+        ASSERT_EQ(pc::testing::start({"--disk", disk_}), -1);
+        for (const char* file : {"SIGNED.ADD", "LSIGNED.ADD"}) {
+            const std::string path = std::string("\\") + file;
+            char* list[PROBLEM_SLOTS];
+            for (int n = 1; n <= 20; ++n) {
+                reset_text_pool();
+                ASSERT_EQ(read_record(list, PROBLEM_SLOTS, path.c_str(), n), 1) << file << n;
+                const std::string first = blanks_of(list[2]), second = blanks_of(list[3]);
+                std::string keys = first + (!first.empty() && !second.empty() ? "<Down>" : "");
+                answers_[file].push_back(keys + second + "<Enter>");
+                int strings = 4;
+                while (list[strings] != nullptr)
+                    ++strings;
+                hint_pairs_[file].push_back((strings - 4) / 2);
+            }
+        }
+    }
+
+    void write_fixture_disk() {
         std::vector<Record> solve, build;
         for (int n = 1; n <= 25; ++n) {
-            solve.push_back({std::to_string(n) + "+3", "", fixed("x=") + answer(n), ""});
-            build.push_back({std::to_string(n) + "+3", "", fixed("x=") + answer(n), "", "count on",
-                             "from " + std::to_string(n), "x=" + answer(n), "done"});
+            const std::string problem_line = std::to_string(n) + "+3";
+            const std::string answer = fixed("x=") + std::to_string(n + 3);
+            solve.push_back({problem_line, "", answer, ""});
+            build.push_back({problem_line, "", answer, "", "count on", "from " + std::to_string(n),
+                             "x=" + std::to_string(n + 3), "done"});
         }
         std::filesystem::create_directories(dir_ / "disk");
         test_support::write_record_file(dir_ / "disk/SIGNED.ADD", solve);
@@ -40,11 +81,14 @@ class PracticeEndToEnd : public ::testing::Test {
         test_support::write_record_file(dir_ / "disk/FAC.GCF", {solve[0]});
     }
 
+    // The keys that answer problem n of the file right.
+    const std::string& answer(const char* file, int n) { return answers_[file][n - 1]; }
+
     // Runs the program on the keys; its exit status.
     int run(const std::string& keys) {
         dir_.write("keys.txt", keys);
         const std::string command = std::string(QC_BUILD_DIR) +
-                                    "/quad-crusher --backend headless --disk " + (dir_ / "disk") +
+                                    "/quad-crusher --backend headless --disk " + disk_ +
                                     " --printer " + (dir_ / "reports") + " --screen-text " +
                                     (dir_ / "screens.txt") + " --trace " + (dir_ / "trace.json") +
                                     " --keys-file " + (dir_ / "keys.txt") + " > /dev/null";
@@ -76,12 +120,15 @@ class PracticeEndToEnd : public ::testing::Test {
     }
 
     qc_test::TempDir dir_;
+    std::string disk_;
+    std::map<std::string, std::vector<std::string>> answers_;
+    std::map<std::string, std::vector<int>> hint_pairs_;
 };
 
-TEST_F(PracticeEndToEnd, SolveItTwentyRightThroughTheRewards) {
+TEST_P(PracticeEndToEnd, SolveItTwentyRightThroughTheRewards) {
     std::string keys = std::string(START) + "3<Enter><Enter>";
     for (int n = 1; n <= 20; ++n)
-        keys += answer(n) + "<Enter>";
+        keys += answer("SIGNED.ADD", n);
     keys += "<shot:score><Esc>" + std::string(LEAVE);
     ASSERT_EQ(run(keys), 0);
     const std::string score = screen("score");
@@ -91,11 +138,15 @@ TEST_F(PracticeEndToEnd, SolveItTwentyRightThroughTheRewards) {
     EXPECT_GT(seconds(), 30);
 }
 
-TEST_F(PracticeEndToEnd, BuildYourSkillTriesHintsAndThePrintedReport) {
-    const std::string keys = std::string(START) + "2<Enter><Enter>" + "9<Enter>" + answer(1) +
-                             "<Enter>" +  // problem 1
-                             "<C-p><shot:hint><C-p><shot:offer><Enter><shot:worked><Enter>" +  // 2
-                             "<Esc><shot:score>nP<Enter>n<Esc>" + LEAVE;
+TEST_P(PracticeEndToEnd, BuildYourSkillTriesHintsAndThePrintedReport) {
+    // Problem 1: wrong, then right. Problem 2: every hint, then the worked answer.
+    std::string keys = std::string(START) + "2<Enter><Enter><Enter>" + answer("LSIGNED.ADD", 1);
+    const int pairs = hint_pairs_["LSIGNED.ADD"][1];
+    ASSERT_GE(pairs, 1);
+    for (int pair = 1; pair < pairs; ++pair)
+        keys += "<C-p>";
+    keys += "<shot:hint><C-p><shot:offer><Enter><shot:worked><Enter>";
+    keys += "<Esc><shot:score>nP<Enter>n<Esc>" + std::string(LEAVE);
     ASSERT_EQ(run(keys), 0);
     EXPECT_NE(screen("hint").find("183 5 <Ctrl> P: Prompt <Esc>: Score"), std::string::npos);
     EXPECT_NE(screen("offer").find("183 1 Any key to continue, Enter for answer."),
@@ -116,12 +167,13 @@ TEST_F(PracticeEndToEnd, BuildYourSkillTriesHintsAndThePrintedReport) {
               "2\r\n");
 }
 
-TEST_F(PracticeEndToEnd, RetakeOfThreeAndSeven) {
+TEST_P(PracticeEndToEnd, RetakeOfThreeAndSeven) {
     std::string keys = std::string(START) + "2<Enter><Enter>";
     for (int n = 1; n <= 7; ++n) {
-        keys += n == 3 || n == 7 ? "<Enter><Enter><Enter><Enter>" : answer(n) + "<Enter>";
+        keys += n == 3 || n == 7 ? "<Enter><Enter><Enter><Enter>" : answer("LSIGNED.ADD", n);
     }
-    keys += "<Esc><shot:first>y" + answer(3) + "<Enter>" + answer(7) + "<Enter><shot:retaken>";
+    keys += "<Esc><shot:first>y" + answer("LSIGNED.ADD", 3) + answer("LSIGNED.ADD", 7) +
+            "<shot:retaken>";
     keys += "<Esc>" + std::string(LEAVE);
     ASSERT_EQ(run(keys), 0);
     const std::string first = screen("first");
@@ -131,6 +183,9 @@ TEST_F(PracticeEndToEnd, RetakeOfThreeAndSeven) {
     EXPECT_NE(retaken.find("Percentage correct:             100~"), std::string::npos) << retaken;
     EXPECT_EQ(retaken.find("Retake"), std::string::npos) << retaken;
 }
+
+INSTANTIATE_TEST_SUITE_P(Disks, PracticeEndToEnd, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Course" : "Fixture"; });
 
 }  // namespace
 }  // namespace practice_test
