@@ -86,7 +86,7 @@ std::string coefficient_list(const Poly& p) {
         c.push_back(num(v < 0 ? -v : v));
     std::string out = c[0];
     for (std::size_t i = 1; i < c.size(); ++i) {
-        out += (i + 1 == c.size() ? " and " : " ") + c[i];
+        out += " and " + c[i];
     }
     return out;
 }
@@ -258,8 +258,8 @@ Problem trinomial_problem(Rng& rng, int tier) {
         put(split, " is " + num(a) + "x times x");
         hint(pr, split, line_of(num(c) + " is " + num(p1) + " times " + num(p2)));
         hint(pr, line_of("check the x terms"),
-             line_of("(" + num(a) + "x)(" + num(p2) + ") + (" + num(p1) +
-                     ")(x) = " + num(a * p2 + p1) + "x"));
+             join({"(" + num(a) + "x)(" + num(p2) + ") + (" + num(p1) + ")(x) = ",
+                   monomial(a * p2 + p1, 1)}));
     }
     hint(pr, join({p, " ="}), factored(constant(t.k), {t.f1, t.f2}, false));
     pr.steps = {{line_of(num(p1) + " * " + operand(constant(p2)).bytes + " = " + num(c)),

@@ -175,14 +175,14 @@ Problem mul_problem(Rng& rng, int tier) {
     p.lines[0] = line_of(product_text(f));
     p.answers[0] = number_answer(prod);
     p.answers[1] = answer_line();
-    const std::string count = minus % 2 ? "an odd count of -" : "an even count of -";
-    const std::string makes = minus % 2 ? "makes it negative" : "makes it positive";
+    const MathLine count =
+        line_of(std::to_string(minus) + (minus == 1 ? " minus sign" : " minus signs"));
+    const MathLine makes = line_of(minus % 2 ? "odd so negative" : "even so positive");
     hint(p, "multiply the sizes", sizes + " = " + num(size));
     hint(p, count, makes);
     hint(p, p.lines[0], line_of("= " + num(prod)));
     p.steps = {{line_of(sizes + " = " + num(size))},
-               {line_of(std::to_string(minus) + (minus == 1 ? " minus sign" : " minus signs")),
-                line_of(minus % 2 ? "odd so negative" : "even so positive")},
+               {count, makes},
                {line_of(product_text(f) + " = " + num(prod))}};
     return p;
 }

@@ -48,7 +48,9 @@ MathLine put_back(const Eq& e, bool x_known, long long value) {
 
 Problem addition(Rng& rng, int tier) {
     for (;;) {
-        const long long x = rng.nonzero(-6, 6), y = rng.nonzero(-6, 6);
+        // The easiest tier keeps the solution positive.
+        const long long x = tier == 0 ? rng.range(1, 6) : rng.nonzero(-6, 6);
+        const long long y = tier == 0 ? rng.range(1, 6) : rng.nonzero(-6, 6);
         // The first equation starts with a plus, so that putting x back in reads plainly.
         Eq e1{rng.range(1, 5), rng.nonzero(-4, 4), 0}, e2{rng.nonzero(-5, 5), 0, 0};
         long long m1 = 1, m2 = 1;
@@ -79,8 +81,9 @@ Problem addition(Rng& rng, int tier) {
         if (e1.a * e2.b - e2.a * e1.b == 0 || (tier == 3 && std::gcd(e1.b, e2.b) != 1)) {
             continue;  // no single solution, or a smaller pair of multipliers would do
         }
-        if (tier == 1 && e1.b == e2.b)
-            continue;
+        if ((tier == 1 && e1.b == e2.b) || std::gcd(e1.a, e1.b) != 1 || std::gcd(e2.a, e2.b) != 1) {
+            continue;  // the same equation twice, or one that could be divided down first
+        }
         e1.c = e1.a * x + e1.b * y;
         e2.c = e2.a * x + e2.b * y;
         const Eq s = plus(times(e1, m1), times(e2, m2));
