@@ -18,8 +18,8 @@ constexpr long PAUSE_BETWEEN_JINGLES = 30000;
 
 void play_jingles() {
     print_at(96, 16, "Jingles");
-    for (int i = 0; i < 4; ++i) {
-        play_jingle();
+    for (int r = 0; r < 4; ++r) {
+        play_jingle_number(r);
         pc::spin(pc::Loop::animation, PAUSE_BETWEEN_JINGLES);
     }
 }

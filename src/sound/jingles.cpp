@@ -44,7 +44,13 @@ void play_jingle() {
     if (lesson.sound_on == 0) {
         return;
     }
-    const int r = draw_random() % JINGLES;
+    play_jingle_number(draw_random() % JINGLES);
+}
+
+void play_jingle_number(int r) {
+    if (r < 0 || r >= JINGLES) {
+        return;
+    }
     pc::trace("jingle", r);
     for (const Sweep& sweep : JINGLE_SWEEPS[r]) {
         if (sweep.hold == 0) {

@@ -17,5 +17,7 @@ void play_tone(std::uint16_t divisor, std::uint16_t ticks);
 void speaker_click();
 void speaker_noise(std::uint16_t bursts, std::uint16_t steps);
 void play_jingle();
+// One jingle by its number 0..3, whatever the sound setting (the demo plays each in turn).
+void play_jingle_number(int r);
 void tone_sweep(std::uint16_t from_divisor, std::uint16_t to_divisor, std::uint16_t hold);
 void play_tune(const Note* notes, int count);
