@@ -57,17 +57,17 @@ int line_count(char* const* list, int slots) {
     return n;
 }
 
-// A missing file or record may be a disk not yet in the drive, so the read is
-// tried again after the error screen; a record the reader refuses stays
-// refused, and the student goes back to the menus after the error screen
-// rather than being held there.
+// A missing file may be a disk not yet in the drive, so the read is tried
+// again after the error screen. A file that is there but lacks the record or
+// breaks the layout stays so however often it is read: after the error screen
+// the student goes back to the menus rather than being held there.
 bool read_study_record(char** list, int slots, const char* path, int n) {
     for (;;) {
         const int read = read_record(list, slots, path, n);
         if (read == 1)
             return true;
         show_data_disk_error();
-        if (read != RECORD_CANNOT_OPEN && read != RECORD_OUT_OF_RANGE)
+        if (read != RECORD_CANNOT_OPEN)
             return false;
     }
 }

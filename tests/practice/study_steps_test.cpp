@@ -143,21 +143,33 @@ TEST_F(StudySteps, BrokenLayouts) {
     }
 }
 
+// A file that is there but cannot serve (too many lines for the viewer's list,
+// a missing record) gives the error screen, then the menus again; a missing
+// file may be a disk not yet in the drive and is asked for again and again.
 TEST_F(StudySteps, UnreadableStudyFiles) {
-    // A record with more lines than the viewer's list: the error screen, then
-    // back to the menus.
     Record too_many;
     for (int n = 0; n < 30; ++n)
         too_many.push_back("&step");
-    write_study(too_many, EXAMPLE_1, EXAMPLE_2);
-    EXPECT_TRUE(view("<Enter>"));
-    EXPECT_TRUE(text_at(0, 6, "PLEASE CHECK YOUR DATA DISK,"));
-    EXPECT_EQ(keep_case, 0);
-    // A missing file may be a disk not yet in the drive: asked again and again.
-    write_disk_file("tSIGNED.ADD", {TWO_STEPS});
-    std::filesystem::remove(root_ / "disk/eSIGNED.ADD");
-    EXPECT_FALSE(view("<Enter><Enter>"));
-    EXPECT_TRUE(text_at(0, 6, "PLEASE CHECK YOUR DATA DISK,"));
+    const struct {
+        const char* what;
+        std::vector<Record> steps, examples;
+        bool returned;
+    } cases[] = {
+        {"too many lines", {too_many}, {EXAMPLE_1, EXAMPLE_2}, true},
+        {"no second example", {TWO_STEPS}, {EXAMPLE_1}, true},
+        {"no examples file", {TWO_STEPS}, {}, false},
+    };
+    for (const auto& c : cases) {
+        write_disk_file("tSIGNED.ADD", c.steps);
+        std::filesystem::remove(root_ / "disk/eSIGNED.ADD");
+        if (!c.examples.empty())
+            write_disk_file("eSIGNED.ADD", c.examples);
+        EXPECT_EQ(view("<Enter><Enter>"), c.returned) << c.what;
+        EXPECT_TRUE(text_at(0, 6, "PLEASE CHECK YOUR DATA DISK,")) << c.what;
+        if (c.returned) {
+            EXPECT_EQ(keep_case, 0) << c.what;
+        }
+    }
 }
 
 }  // namespace
