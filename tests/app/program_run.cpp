@@ -23,6 +23,42 @@ bool ScreenText::shows(const std::string& text) const {
     return false;
 }
 
+const ScreenText* SavedScreens::first_showing(const std::string& text) const {
+    for (const std::string& name : names)
+        if (shots.at(name).shows(text))
+            return &shots.at(name);
+    return nullptr;
+}
+
+SavedScreens read_screen_text(const std::string& path) {
+    SavedScreens screens;
+    std::ifstream in(path);
+    // "# NAME" opens a screen; "ROW COL TEXT" lines follow.
+    std::string line;
+    ScreenText* screen = nullptr;
+    while (std::getline(in, line)) {
+        if (line.rfind("# ", 0) == 0) {
+            std::string name = line.substr(2);
+            screens.names.push_back(name);
+            screen = &screens.shots[name];
+            *screen = ScreenText{};
+            continue;
+        }
+        std::istringstream fields(line);
+        int row, column;
+        if (screen == nullptr || !(fields >> row >> column))
+            continue;
+        fields.get();  // the one blank before the text
+        std::string text;
+        std::getline(fields, text);
+        std::string& grid = screen->rows[row];
+        grid.resize(40, ' ');
+        for (size_t i = 0; i < text.size() && column + i < 40; i++)
+            grid[column + i] = text[i];
+    }
+    return screens;
+}
+
 ProgramRun run_program(const std::vector<std::string>& options, const std::string& keys,
                        const std::string& work_dir) {
     namespace fs = std::filesystem;
@@ -50,29 +86,6 @@ ProgramRun run_program(const std::vector<std::string>& options, const std::strin
     waitpid(child, &wstatus, 0);
     run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
 
-    // "# NAME" opens a screen; "ROW COL TEXT" lines follow.
-    std::ifstream in(text_file);
-    std::string line;
-    ScreenText* screen = nullptr;
-    while (std::getline(in, line)) {
-        if (line.rfind("# ", 0) == 0) {
-            std::string name = line.substr(2);
-            run.shot_names.push_back(name);
-            screen = &run.shots[name];
-            *screen = ScreenText{};
-            continue;
-        }
-        std::istringstream fields(line);
-        int row, column;
-        if (screen == nullptr || !(fields >> row >> column))
-            continue;
-        fields.get();  // the one blank before the text
-        std::string text;
-        std::getline(fields, text);
-        std::string& grid = screen->rows[row];
-        grid.resize(40, ' ');
-        for (size_t i = 0; i < text.size() && column + i < 40; i++)
-            grid[column + i] = text[i];
-    }
+    run.screens = read_screen_text(text_file);
     return run;
 }

@@ -16,10 +16,19 @@ struct ScreenText {
     bool shows(const std::string& text) const;
 };
 
+struct SavedScreens {
+    std::vector<std::string> names;  // in the order they were saved
+    std::map<std::string, ScreenText> shots;
+    // The first saved screen that shows the text, or null.
+    const ScreenText* first_showing(const std::string& text) const;
+};
+
+// Reads a --screen-text file.
+SavedScreens read_screen_text(const std::string& path);
+
 struct ProgramRun {
     int status = -1;
-    std::vector<std::string> shot_names;  // in the order they were saved
-    std::map<std::string, ScreenText> shots;
+    SavedScreens screens;
 };
 
 // Runs build/quad-crusher --backend headless with these extra options and the key
