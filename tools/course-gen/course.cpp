@@ -3,6 +3,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "text/math_text.h"
+
 namespace course {
 
 namespace {
@@ -68,12 +70,28 @@ int group_count(const std::vector<std::string>& steps) {
     return groups;
 }
 
+// The example's answer stands out in inverse video: what follows the last "= " of
+// its last line, or the whole line when it has no "=".
+void highlight_answer(MathLine& line) {
+    if (line.bytes.rfind("Check", 0) == 0) {
+        return;  // a closing check repeats the problem; the answer came a step before
+    }
+    const std::size_t eq = line.bytes.rfind("= ");
+    for (std::size_t i = eq == std::string::npos ? 0 : eq + 2; i < line.bytes.size(); ++i) {
+        if (static_cast<unsigned char>(line.bytes[i]) >= 32) {
+            line.bytes[i] =
+                static_cast<char>(static_cast<unsigned char>(line.bytes[i]) | FIXED_BIT);
+        }
+    }
+}
+
 std::vector<MathLine> example_lines(const Problem& p) {
     std::vector<MathLine> lines = {p.lines[0], p.lines[1]};
     for (const auto& step : p.steps) {
         lines.push_back(step.at(0));
         lines.push_back(step.size() > 1 ? step[1] : plain_line());
     }
+    highlight_answer(lines[lines.size() - 2]);
     return lines;
 }
 

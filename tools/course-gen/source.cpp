@@ -56,14 +56,20 @@ std::string problems_file(const std::string& name, const std::vector<Problem>& p
 }  // namespace
 
 std::string math_source(const MathLine& line) {
+    // In an answer line the typed characters stand in [..]; in other lines the
+    // fixed ones (inverse video in a worked example) stand in `..`. A run ends at
+    // every markup byte, so that it never holds one.
+    const char open = line.answer ? '[' : '`';
+    const char close = line.answer ? ']' : '`';
     std::string out;
-    bool typing = false;
+    bool in_run = false;
     for (char b : line.bytes) {
         const unsigned char u = static_cast<unsigned char>(b);
-        const bool typed = line.answer && u >= 32 && !(u & FIXED_BIT);
-        if (typing && !typed) {
-            out += ']';
-            typing = false;
+        const bool fixed = (u & FIXED_BIT) != 0;
+        const bool marked = u >= 32 && (line.answer ? !fixed : fixed);
+        if (in_run && !marked) {
+            out += close;
+            in_run = false;
         }
         switch (u) {
             case EXP_OPEN:
@@ -82,20 +88,14 @@ std::string math_source(const MathLine& line) {
             default:
                 break;
         }
-        if (typed && !typing) {
-            out += '[';
-            typing = true;
+        if (marked && !in_run) {
+            out += open;
+            in_run = true;
         }
-        if (!line.answer && (u & FIXED_BIT)) {
-            out += '`';
-            put_char(out, static_cast<char>(u & 0x7F));
-            out += '`';
-        } else {
-            put_char(out, static_cast<char>(u & 0x7F));
-        }
+        put_char(out, static_cast<char>(u & 0x7F));
     }
-    if (typing) {
-        out += ']';
+    if (in_run) {
+        out += close;
     }
     return out;
 }
