@@ -2,10 +2,13 @@
 // runner on the headless machine: typing the intended answer brings the praise.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "course-gen/course.h"
 #include "data/record_file.h"
 #include "lesson/curriculum.h"
 #include "lesson/lesson_state.h"
+#include "platform/pc_testing.h"
 #include "practice/practice_fixture.h"
 #include "practice/problem_runner.h"
 
@@ -42,6 +45,55 @@ TEST_F(CourseRun, TypingTheIntendedAnswerIsPraisedInEveryTopic) {
         EXPECT_EQ(result, 1) << t.name;
         EXPECT_EQ(lesson.correct_count, 1) << t.name << " did not take " << keys;
         EXPECT_TRUE(practice_test::text_at(183, 12, "Congratulations!")) << t.name;
+    }
+}
+
+// The disk the build made from the course source, read back by the program's own
+// record reader, holds exactly the generator's bytes: the source notation loses
+// nothing on the way.
+TEST(CourseDisk, HoldsTheGeneratorsRecordsByteForByte) {
+    const std::filesystem::path disk = std::filesystem::path(QC_BUILD_DIR) / "disk";
+    if (!std::filesystem::exists(disk / "SIGNED.ADD")) {
+        GTEST_SKIP() << "the data disk is not built";
+    }
+    ASSERT_EQ(pc::testing::start({"--disk", disk.string(), "--keys", ""}), -1);
+    const course::Course c = course::make_course(1);
+    auto expect_record = [](const std::string& name, int n, const std::vector<std::string>& want) {
+        char* list[PROBLEM_SLOTS];
+        reset_text_pool();
+        ASSERT_EQ(read_record(list, PROBLEM_SLOTS, ("\\" + name).c_str(), n), 1) << name << n;
+        std::size_t k = 0;
+        for (; list[k] != nullptr && k < want.size(); ++k) {
+            EXPECT_EQ(std::string(list[k]), want[k]) << name << " record " << n << " string " << k;
+        }
+        EXPECT_EQ(list[k], nullptr) << name << " record " << n << " has more strings";
+        EXPECT_EQ(k, want.size()) << name << " record " << n << " has fewer strings";
+    };
+    for (const course::TopicFiles& t : c.topics) {
+        for (int build = 0; build < 2; ++build) {
+            const auto& problems = build ? t.build : t.solve;
+            const std::string name = (build ? "L" : "") + t.name;
+            ASSERT_EQ(count_records(("\\" + name).c_str()), static_cast<int>(problems.size()));
+            for (std::size_t n = 0; n < problems.size(); ++n) {
+                const course::Problem& p = problems[n];
+                std::vector<std::string> want = {p.lines[0].bytes, p.lines[1].bytes,
+                                                 p.answers[0].bytes, p.answers[1].bytes};
+                for (const auto& h : p.hints) {
+                    if (build)
+                        want.push_back(h.bytes);
+                }
+                expect_record(name, static_cast<int>(n + 1), want);
+            }
+        }
+        keep_case = 1;
+        expect_record("t" + t.name, 1, t.steps);
+        for (int k = 0; k < 2; ++k) {
+            std::vector<std::string> want;
+            for (const auto& l : t.examples[k])
+                want.push_back(l.bytes);
+            expect_record("e" + t.name, k + 1, want);
+        }
+        keep_case = 0;
     }
 }
 
