@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,40 @@ TEST(DataDiskError, AsksAndWaitsForEnterOnly) {
     EXPECT_EQ(qc_test::text_at(10, 6, 26), "THEN PRESS THE <ENTER> KEY");
     EXPECT_EQ(qc_test::run_headless({"--keys", "q<Enter>"}, [] { show_data_disk_error(); }),
               qc_test::STILL_RUNNING);
+}
+
+// Files with random bytes changed in their head and records: whatever the reader
+// makes of them, a read either delivers strings inside the pool or changes nothing.
+TEST_F(RecordRead, MutatedFilesStayInsideTheirBuffers) {
+    std::string good = test_support::record_file_bytes({{"x+1", "y"}, {"abc", "", "d"}, {}});
+    std::mt19937 random(7);
+    for (int round = 0; round < 400; ++round) {
+        std::string bytes = good;
+        int changes = std::uniform_int_distribution<int>(1, 4)(random);
+        for (int k = 0; k < changes; ++k) {
+            std::size_t at = std::uniform_int_distribution<std::size_t>(0, 20)(random);
+            at = at < 10 ? at : bytes.size() - 1 - (at - 10);  // the head or the records
+            bytes[at] = static_cast<char>(random());
+        }
+        bytes.resize(bytes.size() - std::uniform_int_distribution<std::size_t>(0, 2)(random) % 3);
+        std::string path = put("MUTANT", bytes);
+        for (int n = 0; n <= 4; ++n) {
+            reset_text_pool();
+            char pool[TEXT_POOL_SIZE];
+            std::memcpy(pool, text_pool, sizeof pool);
+            if (read_record(list_, 4, path.c_str(), n) != 1) {
+                EXPECT_EQ(text_pool_top, text_pool);
+                EXPECT_EQ(std::memcmp(pool, text_pool, sizeof pool), 0);
+                continue;
+            }
+            int strings = 0;
+            for (; list_[strings] != nullptr; ++strings) {
+                EXPECT_GE(list_[strings], text_pool);
+                EXPECT_LT(list_[strings], text_pool_top);
+            }
+            EXPECT_LT(strings, 4);
+        }
+    }
 }
 
 }  // namespace

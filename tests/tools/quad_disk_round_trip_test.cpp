@@ -7,6 +7,7 @@
 #include <random>
 #include <sstream>
 
+#include "quad-disk/checker.h"
 #include "quad-disk/source.h"
 #include "support/record_writer.h"
 
@@ -151,6 +152,51 @@ TEST(QuadDiskRoundTrip, GeneratedFiles) {
         SCOPED_TRACE("round " + std::to_string(round));
         expect_round_trip(image.bytes(), "GEN" + std::to_string(round), kinds[round % 4]);
     }
+}
+
+// Bytes changed at random: a file the layout still allows dumps and builds back,
+// and check says what it says without reading outside anything; any text at all
+// parses to a result or to messages.
+TEST(QuadDiskRoundTrip, MutatedFilesAndSources) {
+    std::mt19937 random(99);
+    const std::string good = test_support::record_file_bytes({{"x\x01"
+                                                               "2\x02",
+                                                               "", "\xBD[5]", ""},
+                                                              {"&a", "b"},
+                                                              {"c"}});
+    const std::string source =
+        "file X problems\nrecord 1\nproblem: {a}/{b} + x^2\nanswer: [3]`\\s\n";
+    int allowed = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::string bytes = good;
+        for (int k = 0; k < 3; ++k) {
+            std::size_t at = std::uniform_int_distribution<std::size_t>(0, 12)(random);
+            at = at < 6 ? at : bytes.size() - 1 - (at - 6);
+            bytes[at] = static_cast<char>(random());
+        }
+        RecordFile file;
+        std::string error;
+        if (parse_record_file(bytes, file, error)) {
+            ++allowed;
+            expect_round_trip(bytes, "MUTANT", static_cast<Kind>(round % 4));
+            Disk disk;
+            disk.files.push_back(
+                DiskFile{"MUTANT", "MUTANT", static_cast<Kind>(round % 4), true, "", file});
+            std::vector<Message> messages;
+            check_disk(disk, messages);
+        }
+        std::string text = source;
+        for (int k = 0; k < 3; ++k) {
+            text[std::uniform_int_distribution<std::size_t>(0, text.size() - 1)(random)] =
+                static_cast<char>(random());
+        }
+        std::vector<SourceFile> files;
+        std::vector<Message> messages;
+        if (!parse_source("m.qd", text, files, messages)) {
+            EXPECT_FALSE(messages.empty()) << text;
+        }
+    }
+    EXPECT_GT(allowed, 30);
 }
 
 }  // namespace
