@@ -148,6 +148,16 @@ TEST_F(MenuLoop, AFileListWithNothingToOfferLeadsToTheSubjects) {
         EXPECT_EQ(run_program(DIALOG), 3);
         EXPECT_EQ(screen_shown(), SUBJECTS);
     }
+    // A list the reader refuses offers nothing either, and holds nobody at an error screen.
+    for (const auto& broken : test_support::broken_record_files()) {
+        if (broken.record > 1)
+            continue;  // the names of record 1 read well
+        SCOPED_TRACE(broken.what);
+        SetUp();
+        test_support::write_file(disk / "FILEFILE", broken.bytes);
+        EXPECT_EQ(run_program(DIALOG), 3);
+        EXPECT_EQ(screen_shown(), SUBJECTS);
+    }
 }
 
 TEST_F(MenuLoop, WithoutTheDiskOnlyTheErrorScreenComes) {
@@ -185,6 +195,19 @@ TEST_F(MenuLoop, TheChooserPagesByEight) {
     EXPECT_EQ(run_program(DIALOG + "9<Enter>1<Enter>"), 3);
     EXPECT_STREQ(custom_file_name, "file9.prb");
 
+    // Only the first 79 names are offered: the tenth page ends with the 79th.
+    SetUp();
+    std::vector<std::string> many;
+    for (int i = 1; i <= 85; i++)
+        many.push_back("F" + std::to_string(i));
+    write_file_list(many);
+    std::string pages;
+    for (int page = 1; page < 10; page++)
+        pages += "9<Enter>";
+    EXPECT_EQ(run_program(DIALOG + pages), 3);
+    EXPECT_EQ(qc_test::text_at(72, 10, 6), "7. f79");
+    EXPECT_EQ(qc_test::text_at(80, 10, 2), "  ");
+
     SetUp();
     names.pop_back();
     write_file_list(names);
@@ -206,6 +229,15 @@ TEST_F(MenuLoop, TheStartQuestionProposesAndTakesTheNumber) {
         {3, "x<Enter>", 1, "3"},    {3, "-5<Enter>", 1, "3"},
         {3, "12<Enter>", 12, "3"},  {3, "13<Enter>", 0, "3"},
     };
+    // A number too long for the field is not proposed, even from a file that claims
+    // that many problems.
+    test_support::RecordImage image = test_support::record_image({{"6x+3", "", "3(2x+1)", ""}});
+    image.header = "1000";
+    test_support::write_file(disk / "FAC.GCF", image.bytes());
+    next_problem[SOLVE_IT][GCF_TOPIC] = 1000;
+    EXPECT_EQ(run_program(DIALOG + GCF + "3<Enter>"), 3);
+    EXPECT_EQ(qc_test::text_at(170, 35, 4), "1   ");
+
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         SetUp();
