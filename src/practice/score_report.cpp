@@ -39,10 +39,9 @@ bool great_score() {
            lesson.correct_count == 20;
 }
 
-// Numbers run on from column 22 of row 122 and wrap to column 2 of the next row.
-void print_missed_list() {
-    print_at(122, 21, "#");
-    int row = 122;
+// Numbers run on from column 22 of the row and wrap to column 2 of the next one.
+void print_missed_list(int row) {
+    print_at(row, 21, "#");
     int column = 22;
     bool written = false;
     for (int i = 0; i < MISSED_FLAGS; ++i) {
@@ -83,17 +82,22 @@ void draw_figures(const ScoreFigures& figures) {
     print_right_aligned(94, lesson.correct_count);
     print_at(109, 2, "Percentage correct:");
     print_right_aligned(109, figures.percentage);
-    print_at(109, 37, "~");
+    // A percent sign, as on the printed report (the small font has one).
+    print_at(109, 37, "%");
 
+    // The praise takes row 122 whole, so a list of missed problems goes under it
+    // with its own heading rather than over the student's name.
+    int list_row = 122;
     if (great_score()) {
         print_at(122, 10, "GREAT SCORE,");
         print_at(122, 23, lesson.student_name);
         print_at(122, 23 + static_cast<int>(std::strlen(lesson.student_name)), "!");
-    } else {
-        print_at(122, 2, "Incorrect problems:");
+        list_row = 132;
     }
+    if (list_row == 122 || figures.missed > 0)
+        print_at(list_row, 2, "Incorrect problems:");
     if (figures.missed > 0)
-        print_missed_list();
+        print_missed_list(list_row);
     fill_pattern(155, 190, 4, 35, 0);
 }
 

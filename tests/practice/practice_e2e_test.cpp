@@ -180,7 +180,7 @@ TEST_P(PracticeEndToEnd, RetakeOfThreeAndSeven) {
     EXPECT_NE(first.find("122 2 Incorrect problems:#3,7"), std::string::npos) << first;
     const std::string retaken = screen("retaken");
     EXPECT_NE(retaken.find("79 29 #1  - #7"), std::string::npos) << retaken;
-    EXPECT_NE(retaken.find("Percentage correct:             100~"), std::string::npos) << retaken;
+    EXPECT_NE(retaken.find("Percentage correct:             100%"), std::string::npos) << retaken;
     EXPECT_EQ(retaken.find("Retake"), std::string::npos) << retaken;
 }
 
