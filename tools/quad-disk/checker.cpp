@@ -20,7 +20,8 @@ constexpr int STEPS_LINES = 24;
 constexpr int STEP_GROUP_LINES = 7;
 constexpr int STEP_TEXT_COLUMNS = 37;  // columns 2..38
 constexpr int EXAMPLE_LINES = 29;
-constexpr int EXAMPLE_COLUMNS = 31;  // columns 8..38
+constexpr int EXAMPLE_COLUMNS = 31;     // columns 8..38
+constexpr int EXAMPLE_SHOWN_LINES = 7;  // 13 rows a line, from row 10 to the panel's 108
 constexpr int FILE_LIST_NAMES = 79;
 constexpr int CHOOSER_NAME_CHARS = 20;
 
@@ -275,6 +276,11 @@ struct Checker {
             if (width > EXAMPLE_COLUMNS) {
                 error(r, k, std::to_string(width) + " columns wide; an example line holds 31");
             }
+        }
+        int drawn = static_cast<int>(std::count_if(
+            lines.begin(), lines.end(), [](const std::string& l) { return !l.empty(); }));
+        if (drawn > EXAMPLE_SHOWN_LINES) {
+            error(r, -1, std::to_string(drawn) + " lines to draw; the example's panel shows 7");
         }
         int results = n < 2 ? 0 : (n - 1) / 2;
         if (steps >= 0 && results < steps) {
