@@ -238,6 +238,15 @@ TEST_F(MenuLoop, TheStartQuestionProposesAndTakesTheNumber) {
     EXPECT_EQ(run_program(DIALOG + GCF + "3<Enter>"), 3);
     EXPECT_EQ(qc_test::text_at(170, 35, 4), "1   ");
 
+    // A shorter proposal after a longer one leaves no digit of it behind the field:
+    // 23 typed over the proposed 1 is 23, not 230.
+    SetUp();
+    write_problems("FAC.GCF", 120);
+    write_problems("LFAC.GCF", 120);
+    next_problem[SOLVE_IT][GCF_TOPIC] = 100;
+    run_program(DIALOG + GCF + "3<Enter><Esc>2<Enter>23<Enter>");
+    EXPECT_EQ(lesson.first_problem, 23);
+
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         SetUp();
