@@ -362,8 +362,9 @@ void add_polynomial_topics(std::vector<Topic>& topics) {
                       {
                           "&Like terms have the same letters",
                           "with the same powers: 3x^2 and 5x^2",
-                          "are like terms. To add them, add",
-                          "their numbers (coefficients).",
+                          "are like terms (x^2 means x times",
+                          "x). To add them, add their numbers",
+                          "(the coefficients).",
                           "&The letters and powers do not",
                           "change: 3x^2 + 5x^2 is 8x^2, not",
                           "8x^4.",

@@ -252,7 +252,7 @@ void add_signed_topics(std::vector<Topic>& topics) {
                           "like -3. A positive answer has no",
                           "sign: type 5, not +5.",
                       },
-                      {1, 2}});
+                      {2, 3}});
     topics.push_back({"SIGNED.SUB",
                       5,
                       sub_problem,
