@@ -11,13 +11,49 @@ namespace course {
 
 namespace {
 
-// ---- Reading math text back into polynomials ----
+// ---- Reading math text back ----
 
+// The reader computes in one of two ways: with polynomials, or with plain whole
+// numbers with the letters given values. The second shares no arithmetic with the
+// generator at all.
+struct PolyAlgebra {
+    using Value = Poly;
+    Poly number(long long n) const { return constant(n); }
+    Poly letter(char c) const { return c == 'x' ? monomial(1, 1) : monomial(1, 0, 1); }
+    // An exact quotient by a plain number, or nothing.
+    std::optional<Poly> quotient(const Poly& num, const Poly& den) const {
+        if (term_count(den) != 1 || !den.terms.count(Powers{0, 0}))
+            return std::nullopt;
+        const long long d = den.terms.at(Powers{0, 0});
+        Poly q;
+        for (const auto& [e, v] : num.terms) {
+            if (v % d != 0)
+                return std::nullopt;
+            q = q + monomial(v / d, e[0], e[1]);
+        }
+        return q;
+    }
+};
+
+struct PointAlgebra {
+    using Value = long long;
+    long long x, y;
+    long long number(long long n) const { return n; }
+    long long letter(char c) const { return c == 'x' ? x : y; }
+    std::optional<long long> quotient(long long num, long long den) const {
+        if (den == 0 || num % den != 0)
+            return std::nullopt;
+        return num / den;
+    }
+};
+
+template <class A>
 struct Reader {
+    A algebra;
     std::string s;  // fixed marks removed, markup bytes kept
     std::size_t i = 0;
 
-    explicit Reader(const std::string& bytes) {
+    Reader(const std::string& bytes, A a) : algebra(a) {
         for (char b : bytes)
             s += static_cast<char>(static_cast<unsigned char>(b) & 0x7F);
     }
@@ -35,9 +71,11 @@ struct Reader {
     }
 };
 
-Poly read_sum(Reader& r);
+template <class A>
+typename A::Value read_sum(Reader<A>& r);
 
-long long read_number(Reader& r) {
+template <class A>
+long long read_number(Reader<A>& r) {
     long long v = 0;
     if (!std::isdigit(static_cast<unsigned char>(r.peek())))
         r.fail("number expected");
@@ -47,24 +85,18 @@ long long read_number(Reader& r) {
     return v;
 }
 
-Poly power(const Poly& p, long long n) {
-    Poly out = constant(1);
-    for (long long k = 0; k < n; ++k)
-        out = out * p;
-    return out;
-}
-
-Poly read_primary(Reader& r) {
+template <class A>
+typename A::Value read_primary(Reader<A>& r) {
     const char c = r.peek();
     if (std::isdigit(static_cast<unsigned char>(c)))
-        return constant(read_number(r));
+        return r.algebra.number(read_number(r));
     if (c == 'x' || c == 'y') {
         ++r.i;
-        return c == 'x' ? monomial(1, 1) : monomial(1, 0, 1);
+        return r.algebra.letter(c);
     }
     if (c == '(') {
         ++r.i;
-        Poly p = read_sum(r);
+        auto p = read_sum(r);
         if (r.peek() != ')')
             r.fail("')' expected");
         ++r.i;
@@ -72,37 +104,35 @@ Poly read_primary(Reader& r) {
     }
     if (c == static_cast<char>(FRAC_OPEN)) {
         ++r.i;
-        const Poly num = read_sum(r);
+        const auto num = read_sum(r);
         if (r.peek() != static_cast<char>(FRAC_MID))
             r.fail("fraction bar expected");
         ++r.i;
-        const Poly den = read_sum(r);
+        const auto den = read_sum(r);
         if (r.peek() != static_cast<char>(FRAC_CLOSE))
             r.fail("end of fraction expected");
         ++r.i;
-        if (term_count(den) != 1 || !den.terms.count(Powers{0, 0}))
-            r.fail("not a number below");
-        const long long d = den.terms.at(Powers{0, 0});
-        Poly q;
-        for (const auto& [e, v] : num.terms) {
-            if (v % d != 0)
-                r.fail("a quotient that is not whole");
-            q = q + monomial(v / d, e[0], e[1]);
-        }
-        return q;
+        const auto q = r.algebra.quotient(num, den);
+        if (!q)
+            r.fail("a quotient that is not whole");
+        return *q;
     }
     r.fail("unexpected character");
 }
 
-Poly read_factor(Reader& r) {
-    Poly p = read_primary(r);
+template <class A>
+typename A::Value read_factor(Reader<A>& r) {
+    auto p = read_primary(r);
     if (r.i < r.s.size() && r.s[r.i] == static_cast<char>(EXP_OPEN)) {
         ++r.i;
         const long long n = read_number(r);
         if (r.i >= r.s.size() || r.s[r.i] != static_cast<char>(EXP_CLOSE))
             r.fail("bad power");
         ++r.i;
-        p = power(p, n);
+        auto base = p;
+        p = r.algebra.number(1);
+        for (long long k = 0; k < n; ++k)
+            p = p * base;
     }
     return p;
 }
@@ -112,8 +142,9 @@ bool starts_factor(char c) {
            c == static_cast<char>(FRAC_OPEN);
 }
 
-Poly read_product(Reader& r) {
-    Poly p = read_factor(r);
+template <class A>
+typename A::Value read_product(Reader<A>& r) {
+    auto p = read_factor(r);
     for (;;) {
         const char c = r.peek();
         if (c == '*') {
@@ -127,8 +158,9 @@ Poly read_product(Reader& r) {
     }
 }
 
-Poly read_sum(Reader& r) {
-    Poly p;
+template <class A>
+typename A::Value read_sum(Reader<A>& r) {
+    auto p = r.algebra.number(0);
     bool first = true;
     for (;;) {
         const char c = r.peek();
@@ -139,17 +171,34 @@ Poly read_sum(Reader& r) {
         } else if (!first) {
             return p;
         }
-        p = p + constant(sign) * read_product(r);
+        p = p + r.algebra.number(sign) * read_product(r);
         first = false;
     }
 }
 
-Poly value(const std::string& bytes) {
-    Reader r(bytes);
-    Poly p = read_sum(r);
+template <class A>
+typename A::Value read_all(const std::string& bytes, A algebra) {
+    Reader<A> r(bytes, algebra);
+    auto p = read_sum(r);
     if (r.peek() != '\0')
         r.fail("trailing characters");
     return p;
+}
+
+Poly value(const std::string& bytes) {
+    return read_all(bytes, PolyAlgebra{});
+}
+
+// Points at which two texts are compared as numbers: enough that polynomials of
+// the course's small degrees that agree at all of them are the same.
+constexpr PointAlgebra POINTS[] = {{2, 3}, {-3, 5}, {7, -2}, {-5, -7}, {11, 13}, {0, 1}, {1, 0}};
+
+bool agree_at_points(const std::string& a, const std::string& b) {
+    for (const PointAlgebra& at : POINTS) {
+        if (read_all(a, at) != read_all(b, at))
+            return false;
+    }
+    return true;
 }
 
 // Both sides of an equation.
@@ -158,7 +207,7 @@ struct Equation {
 };
 
 Equation equation(const std::string& bytes) {
-    Reader r(bytes);
+    Reader<PolyAlgebra> r(bytes, PolyAlgebra{});
     Equation e{read_sum(r), {}};
     if (r.peek() != '=')
         r.fail("'=' expected");
@@ -169,21 +218,14 @@ Equation equation(const std::string& bytes) {
     return e;
 }
 
-long long eval(const Poly& p, long long x, long long y) {
-    long long v = 0;
-    for (const auto& [e, c] : p.terms) {
-        long long t = c;
-        for (int k = 0; k < e[0]; ++k)
-            t *= x;
-        for (int k = 0; k < e[1]; ++k)
-            t *= y;
-        v += t;
-    }
-    return v;
-}
-
-bool holds(const Equation& e, long long x, long long y) {
-    return eval(e.left, x, y) == eval(e.right, x, y);
+// Whether the equation holds with these values, worked out with plain numbers on
+// the text itself.
+bool holds(const std::string& bytes, long long x, long long y) {
+    const std::size_t eq = bytes.find('=');
+    if (eq == std::string::npos)
+        return false;
+    const PointAlgebra at{x, y};
+    return read_all(bytes.substr(0, eq), at) == read_all(bytes.substr(eq + 1), at);
 }
 
 int degree_in(const Poly& p, int var) {
@@ -211,7 +253,7 @@ std::pair<char, long long> solution(const std::string& bytes) {
 // in front, no coefficient 1 before letters, x before y, no power 1, no like terms
 // written twice, nothing that could be written shorter.
 std::string form_fault(const std::string& bytes) {
-    Reader r(bytes);
+    Reader<PolyAlgebra> r(bytes, PolyAlgebra{});
     if (r.s == "0") {
         return "";  // nothing at all is written as 0
     }
@@ -362,7 +404,7 @@ std::string problem_fault(int topic, const Problem& p) {
     if (topic <= 11) {
         if (!a1.empty())
             return "a second answer line";
-        if (!(value(a0) == value(both)))
+        if (!(value(a0) == value(both)) || !agree_at_points(a0, both))
             return "wrong answer";
         return form_fault(a0);
     }
@@ -389,6 +431,8 @@ std::string problem_fault(int topic, const Problem& p) {
             return "not a factor times one bracket";
         if (topic >= 14 && f.brackets.size() < 2)
             return "fewer than two brackets";
+        if (!agree_at_points(a0, both))
+            return "the factors do not multiply back to the problem";
         return factoring_fault(f, value(both), topic >= 14);
     }
     if (topic <= 19) {
@@ -397,7 +441,7 @@ std::string problem_fault(int topic, const Problem& p) {
         if (degree_in(zero, 1) > 0)
             return "a second letter";
         const auto [n0, v0] = solution(a0);
-        if (n0 != 'x' || !holds(e, v0, 0))
+        if (n0 != 'x' || !holds(p.lines[0].bytes, v0, 0))
             return "x does not solve the equation";
         if (topic < 19) {
             if (degree_in(zero, 0) != 1)
@@ -407,7 +451,7 @@ std::string problem_fault(int topic, const Problem& p) {
         if (degree_in(zero, 0) != 2)
             return "not a quadratic equation";
         const auto [n1, v1] = solution(a1);
-        if (n1 != 'x' || !holds(e, v1, 0))
+        if (n1 != 'x' || !holds(p.lines[0].bytes, v1, 0))
             return "the second x does not solve the equation";
         return v0 < v1 ? "" : "the solutions are not smaller first";
     }
@@ -416,7 +460,7 @@ std::string problem_fault(int topic, const Problem& p) {
     const auto [n1, y] = solution(a1);
     if (n0 != 'x' || n1 != 'y')
         return "not x then y";
-    if (!holds(e1, x, y) || !holds(e2, x, y))
+    if (!holds(p.lines[0].bytes, x, y) || !holds(p.lines[1].bytes, x, y))
         return "the solution does not solve both";
     for (const Equation* e : {&e1, &e2}) {
         const Poly z = e->left - e->right;
@@ -487,21 +531,20 @@ std::string example_fault(int topic, const std::vector<MathLine>& ex) {
             start = end == std::string::npos ? line.size() : end + 4;
         }
     }
-    const Equation e1 = equation(ex[0].bytes);
     if (topic == 19) {
         if (roots.size() != 2)
             return "the example does not give two solutions";
         for (long long r : roots)
-            if (!holds(e1, r, 0))
+            if (!holds(ex[0].bytes, r, 0))
                 return "an example solution is wrong";
         return "";
     }
     if (!xs[0])
         return "the example gives no x";
     const long long x = *xs[0], y = xs[1].value_or(0);
-    if (!holds(e1, x, y))
+    if (!holds(ex[0].bytes, x, y))
         return "the example's solution is wrong";
-    if (topic >= 20 && !holds(equation(ex[1].bytes), x, y))
+    if (topic >= 20 && !holds(ex[1].bytes, x, y))
         return "the example's solution is wrong";
     return "";
 }
