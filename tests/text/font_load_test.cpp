@@ -1,6 +1,5 @@
 // Loading the two font files from the current directory.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
