@@ -1,26 +1,13 @@
 #include "platform/sdl/frame_presenter.h"
 
-#include <array>
-#include <cstdlib>
-#include <cstring>
+#include <SDL.h>
 
-#include "platform/png_file.h"
+#include <cstdlib>
+
+#include "platform/sdl/frame_scaler.h"
 
 namespace pc {
 namespace {
-
-constexpr int WIDTH = 320, HEIGHT = 200;
-
-// Four pixels of a frame-buffer byte, once for all bytes.
-struct ByteTable {
-    std::array<std::array<std::uint32_t, 4>, 256> pixels{};
-    ByteTable() {
-        for (int byte = 0; byte < 256; ++byte)
-            for (int i = 0; i < 4; ++i)
-                pixels[static_cast<std::size_t>(byte)][static_cast<std::size_t>(i)] =
-                    0xFF000000u | PALETTE_RGB[(byte >> (6 - 2 * i)) & 3];
-    }
-};
 
 // The window's largest 4:3 rectangle, centred.
 SDL_Rect letterbox(int w, int h) {
@@ -35,35 +22,25 @@ SDL_Rect letterbox(int w, int h) {
     return r;
 }
 
-}  // namespace
-
-void convert_frame(const std::uint8_t* video, std::uint32_t* pixels) {
-    static const ByteTable table;
-    for (int row = 0; row < HEIGHT; ++row) {
-        const std::uint8_t* line = video + 80 * (row / 2) + 8192 * (row % 2);
-        std::uint32_t* out = pixels + row * WIDTH;
-        for (int byte = 0; byte < 80; ++byte, out += 4)
-            std::memcpy(out, table.pixels[line[byte]].data(), 4 * sizeof(std::uint32_t));
-    }
+bool set(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != 0;
 }
+
+}  // namespace
 
 struct FramePresenter::Handles {
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* frame = nullptr;     // 320 x 200, the frame buffer's pixels
-    SDL_Texture* upscaled = nullptr;  // an integer multiple of it
-    int up_w = 0, up_h = 0;
-    std::array<std::uint8_t, 16384> shown{};
-    bool ever_shown = false;
-    std::uint64_t last_present = 0;  // SDL performance counter
-    std::uint64_t frame_interval = 0;
+    SDL_Surface* picture = nullptr;  // the scaler's pixels, as a surface to blit
+    FrameScaler scaler;
+    SDL_Rect area{};
+    int window_w = 0, window_h = 0;
+    bool whole = true;                                   // the next present draws the whole window
+    std::uint64_t last_present = 0, frame_interval = 0;  // SDL performance counter
+
     ~Handles() {
-        if (upscaled != nullptr)
-            SDL_DestroyTexture(upscaled);
-        if (frame != nullptr)
-            SDL_DestroyTexture(frame);
-        if (renderer != nullptr)
-            SDL_DestroyRenderer(renderer);
+        if (picture != nullptr)
+            SDL_FreeSurface(picture);
         if (window != nullptr)
             SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -73,10 +50,6 @@ struct FramePresenter::Handles {
 std::optional<FramePresenter> FramePresenter::open(int scale, bool fullscreen, std::string& error) {
     // Without a display server SDL would fall back to drawing off screen,
     // which shows nothing to anybody; unless a driver is asked for by name.
-    auto set = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value != nullptr && *value != 0;
-    };
     bool driver_chosen = set("SDL_VIDEODRIVER");
     if (!driver_chosen && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
         error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
@@ -85,6 +58,10 @@ std::optional<FramePresenter> FramePresenter::open(int scale, bool fullscreen, s
     // Only X is there to ask: trying Wayland too would only add its complaint.
     if (!driver_chosen && !set("WAYLAND_DISPLAY"))
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    // The window's own surface, sent to the display server rect by rect: not a
+    // texture of a GL context, which without a graphics card is drawn in
+    // software, the whole window every time.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return std::nullopt;
@@ -99,16 +76,10 @@ std::optional<FramePresenter> FramePresenter::open(int scale, bool fullscreen, s
     Uint32 flags = SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     h->window = SDL_CreateWindow("QUAD-CRUSHER", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  320 * scale, 240 * scale, flags);
-    if (h->window != nullptr)
-        h->renderer = SDL_CreateRenderer(h->window, -1, SDL_RENDERER_TARGETTEXTURE);
-    if (h->renderer != nullptr)
-        h->frame = SDL_CreateTexture(h->renderer, SDL_PIXELFORMAT_ARGB8888,
-                                     SDL_TEXTUREACCESS_STREAMING, WIDTH, HEIGHT);
-    if (h->frame == nullptr) {
+    if (h->window == nullptr || SDL_GetWindowSurface(h->window) == nullptr) {
         error = SDL_GetError();
         return std::nullopt;
     }
-    SDL_SetTextureScaleMode(h->frame, SDL_ScaleModeNearest);
     SDL_SetWindowMinimumSize(h->window, 320, 240);
     SDL_DisplayMode mode;
     int refresh =
@@ -119,68 +90,52 @@ std::optional<FramePresenter> FramePresenter::open(int scale, bool fullscreen, s
 
 void FramePresenter::present(const std::uint8_t* video) {
     Handles& h = *h_;
-    std::memcpy(h.shown.data(), video, h.shown.size());
-    h.ever_shown = true;
     h.last_present = SDL_GetPerformanceCounter();
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(h.frame, nullptr, &pixels, &pitch) != 0)
+    SDL_Surface* surface = SDL_GetWindowSurface(h.window);
+    if (surface == nullptr)
         return;
-    if (pitch == WIDTH * 4) {
-        convert_frame(video, static_cast<std::uint32_t*>(pixels));
-    } else {
-        static std::array<std::uint32_t, WIDTH * HEIGHT> staging;
-        convert_frame(video, staging.data());
-        for (int row = 0; row < HEIGHT; ++row)
-            std::memcpy(static_cast<std::uint8_t*>(pixels) + row * pitch, &staging[row * WIDTH],
-                        WIDTH * 4);
+    if (surface->w != h.window_w || surface->h != h.window_h || h.picture == nullptr) {
+        h.window_w = surface->w;
+        h.window_h = surface->h;
+        h.area = letterbox(surface->w, surface->h);
+        h.scaler.resize(h.area.w, h.area.h);
+        if (h.picture != nullptr)
+            SDL_FreeSurface(h.picture);
+        h.picture = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<std::uint32_t*>(h.scaler.pixels()), h.scaler.width(), h.scaler.height(), 32,
+            h.scaler.width() * 4, SDL_PIXELFORMAT_ARGB8888);
+        h.whole = true;
     }
-    SDL_UnlockTexture(h.frame);
-
-    int w = 0, h_px = 0;
-    SDL_GetRendererOutputSize(h.renderer, &w, &h_px);
-    SDL_Rect area = letterbox(w, h_px);
-    // The smallest integer multiple at least as large as the area in each
-    // direction: the smooth scale then only shrinks a little, and stays sharp.
-    int up_w = WIDTH * ((area.w + WIDTH - 1) / WIDTH);
-    int up_h = HEIGHT * ((area.h + HEIGHT - 1) / HEIGHT);
-    if (up_w != h.up_w || up_h != h.up_h) {
-        if (h.upscaled != nullptr)
-            SDL_DestroyTexture(h.upscaled);
-        h.upscaled = SDL_CreateTexture(h.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_TARGET, up_w, up_h);
-        if (h.upscaled != nullptr)
-            SDL_SetTextureScaleMode(h.upscaled, SDL_ScaleModeLinear);
-        h.up_w = up_w;
-        h.up_h = up_h;
-    }
-    SDL_SetRenderDrawColor(h.renderer, 0, 0, 0, 255);
-    if (h.upscaled != nullptr && SDL_SetRenderTarget(h.renderer, h.upscaled) == 0) {
-        SDL_RenderCopy(h.renderer, h.frame, nullptr, nullptr);
-        SDL_SetRenderTarget(h.renderer, nullptr);
-        SDL_RenderClear(h.renderer);
-        SDL_RenderCopy(h.renderer, h.upscaled, nullptr, &area);
-    } else {
-        // No render targets: one plain scale.
-        SDL_RenderClear(h.renderer);
-        SDL_RenderCopy(h.renderer, h.frame, nullptr, &area);
-    }
-    SDL_RenderPresent(h.renderer);
+    PixelRect changed = h.scaler.update(video);
+    if (h.picture == nullptr || (!h.whole && changed.w == 0))
+        return;
+    SDL_Rect from{0, 0, h.scaler.width(), h.scaler.height()};
+    if (!h.whole)
+        from = {changed.x, changed.y, changed.w, changed.h};
+    SDL_Rect to{h.area.x + from.x, h.area.y + from.y, from.w, from.h};
+    if (h.whole)
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    SDL_BlitSurface(h.picture, &from, surface, &to);
+    SDL_Rect everything{0, 0, surface->w, surface->h};
+    to = {h.area.x + from.x, h.area.y + from.y, from.w, from.h};  // the blit may clip it
+    SDL_UpdateWindowSurfaceRects(h.window, h.whole ? &everything : &to, 1);
+    h.whole = false;
 }
 
 void FramePresenter::present_if_due(const std::uint8_t* video, bool now) {
-    Handles& h = *h_;
-    if (!now && SDL_GetPerformanceCounter() - h.last_present < h.frame_interval)
-        return;
-    if (h.ever_shown && std::memcmp(h.shown.data(), video, h.shown.size()) == 0)
+    if (!now && SDL_GetPerformanceCounter() - h_->last_present < h_->frame_interval)
         return;
     present(video);
 }
 
+void FramePresenter::redraw(const std::uint8_t* video) {
+    h_->whole = true;
+    present(video);
+}
+
 void FramePresenter::toggle_fullscreen() {
-    Handles& h = *h_;
-    bool full = (SDL_GetWindowFlags(h.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(h.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    bool full = (SDL_GetWindowFlags(h_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(h_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 }  // namespace pc

@@ -1,10 +1,9 @@
 // The window that shows the frame buffer: 320 x 200 pixels on the PC monitor's
-// 4:3 shape (pixels 1.2 times taller than wide), sharp at any size: an integer
-// upscale without smoothing first, then one smooth scale to the largest 4:3
-// area of the window, letterboxed.
+// 4:3 shape (pixels 1.2 times taller than wide), sharp at any size, in the
+// largest 4:3 area of the window, letterboxed. The picture is scaled on the
+// CPU (frame_scaler.h) and only what changed is sent to the display, so that
+// a blinking cursor costs next to nothing even without a graphics card.
 #pragma once
-
-#include <SDL.h>
 
 #include <cstdint>
 #include <memory>
@@ -13,19 +12,17 @@
 
 namespace pc {
 
-// The 320 x 200 pixels of the CGA frame buffer as 0xAARRGGBB.
-void convert_frame(const std::uint8_t* video, std::uint32_t* pixels);
-
 class FramePresenter {
   public:
     // A window of scale x 320 x 240; nothing and the reason when there is no display.
     static std::optional<FramePresenter> open(int scale, bool fullscreen, std::string& error);
 
-    // Shows the frame now.
+    // Shows what changed now.
     void present(const std::uint8_t* video);
-    // Shows the frame if it changed and (unless now) a display frame has passed
-    // since the last.
+    // Shows what changed if a display frame has passed since the last (or if now).
     void present_if_due(const std::uint8_t* video, bool now = false);
+    // Draws the whole window again (it was resized or uncovered).
+    void redraw(const std::uint8_t* video);
     void toggle_fullscreen();
 
   private:

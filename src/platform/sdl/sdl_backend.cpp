@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -15,19 +16,22 @@ namespace pc {
 namespace {
 
 constexpr int SAMPLE_RATE = 48000;
-constexpr int AUDIO_DEVICE_SAMPLES = 256;  // 5.3 ms a device buffer
+constexpr int AUDIO_DEVICE_SAMPLES = 512;  // 10.7 ms a device buffer
 // Sound waiting in the queue beyond this is dropped (it is the silence of a
-// time the clock skipped): what is heard stays within 40 ms of the program.
-constexpr std::uint32_t MAX_QUEUED_BYTES = SAMPLE_RATE / 25 * 2;
+// time the clock skipped): with the device's buffer, what is heard stays
+// within about 40 ms of the program.
+constexpr std::uint32_t MAX_QUEUED_BYTES = SAMPLE_RATE * 30 / 1000 * 2;
 
 // The virtual clock may run this far ahead of the wall clock before the
 // program sleeps; smaller wakes the process more often for nothing.
-constexpr std::int64_t MAX_AHEAD_NS = 10'000'000;
+constexpr std::int64_t MAX_AHEAD_NS = 15'000'000;
 // Further behind than this (a slow machine, a debugger) and the clock is not
 // made to catch up: the program would rush.
 constexpr std::int64_t MAX_BEHIND_NS = 100'000'000;
-// How often, in virtual time, the backend looks at the wall clock and events.
+// How often, in virtual time, the backend looks at the wall clock; and, in
+// wall time, at events, sound and screen when the program does not sleep.
 constexpr std::int64_t SYNC_EVERY_NS = 2'000'000;
+constexpr std::int64_t SERVICE_EVERY_NS = 8'000'000;
 
 // SDL's key positions to the PC's scan codes, for the keys that the lesson
 // tells apart by scan code or that have no text of their own.
@@ -91,7 +95,7 @@ class Sdl final : public Backend {
         origin_ns_ = wall_ns() - machine.now_ns;
         SDL_StartTextInput();
         open_audio();
-        presenter_.present(machine.video.data());
+        presenter_.redraw(machine.video.data());
     }
     ~Sdl() override {
         if (audio_ != 0)
@@ -102,13 +106,17 @@ class Sdl final : public Backend {
         if (machine_.now_ns < next_sync_ns_)
             return;
         next_sync_ns_ = machine_.now_ns + SYNC_EVERY_NS;
-        std::int64_t ahead = machine_.now_ns - (wall_ns() - origin_ns_);
+        std::int64_t wall = wall_ns();
+        std::int64_t ahead = machine_.now_ns - (wall - origin_ns_);
         if (ahead > MAX_AHEAD_NS) {
             feed_audio();  // before the sleep, so the device never runs dry
             std::this_thread::sleep_for(std::chrono::nanoseconds(ahead));
         } else if (ahead < -MAX_BEHIND_NS) {
-            origin_ns_ = wall_ns() - machine_.now_ns;
+            origin_ns_ = wall - machine_.now_ns;
+        } else if (wall - last_service_ns_ < SERVICE_EVERY_NS) {
+            return;
         }
+        last_service_ns_ = wall_ns();
         pump_events();
         feed_audio();
         presenter_.present_if_due(machine_.video.data());
@@ -157,6 +165,19 @@ class Sdl final : public Backend {
         if (audio_ == 0 || pcm_.empty())
             return;
         std::uint32_t queued = SDL_GetQueuedAudioSize(audio_);
+        // Silence need not be played: the device sleeps until the next sound,
+        // so that a program waiting for a key wakes nothing.
+        bool silent = std::all_of(pcm_.begin(), pcm_.end(), [](std::int16_t v) { return v == 0; });
+        if (silent && (audio_paused_ || queued == 0)) {
+            if (!audio_paused_)
+                SDL_PauseAudioDevice(audio_, 1);
+            audio_paused_ = true;
+            return;
+        }
+        if (audio_paused_) {
+            SDL_PauseAudioDevice(audio_, 0);
+            audio_paused_ = false;
+        }
         std::size_t bytes = pcm_.size() * sizeof(std::int16_t);
         std::size_t skip = 0;
         if (queued + bytes > MAX_QUEUED_BYTES)
@@ -178,7 +199,9 @@ class Sdl final : public Backend {
                 // Nothing to save: the window closing ends the program at once.
                 end_program(0);
             case SDL_WINDOWEVENT:
-                presenter_.present(machine_.video.data());
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    presenter_.redraw(machine_.video.data());
                 break;
             case SDL_TEXTINPUT:
                 // With Ctrl or Alt the key was taken as such by key_down; X
@@ -229,6 +252,8 @@ class Sdl final : public Backend {
     SDL_AudioDeviceID audio_ = 0;
     std::int64_t origin_ns_ = 0;  // the wall time at virtual time 0
     std::int64_t next_sync_ns_ = 0;
+    std::int64_t last_service_ns_ = 0;  // wall time of the last pump_events
+    bool audio_paused_ = false;
 };
 
 }  // namespace

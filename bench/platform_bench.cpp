@@ -1,0 +1,215 @@
+// The window's costs: a frame turned into pixels and shown must take a small
+// part of a display frame; and, measured on the real program under a display
+// (bench/window_bench.sh gives it a private Xvfb), the time from the start of
+// the process to the title on screen and the CPU the program burns while it
+// waits at the name question.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <benchmark/benchmark.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "platform/options.h"
+#include "platform/sdl/frame_presenter.h"
+#include "platform/sdl/frame_scaler.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A whole new screen (an animation's scroll) scaled to the default window.
+void BM_ScaleWholeFrame(benchmark::State& state) {
+    std::array<std::uint8_t, 16384> video{};
+    pc::FrameScaler scaler;
+    scaler.resize(960, 720);
+    std::uint8_t frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        for (std::size_t i = 0; i < video.size(); ++i)
+            video[i] = static_cast<std::uint8_t>(i * 37 + frame);
+        benchmark::DoNotOptimize(scaler.update(video.data()));
+    }
+}
+BENCHMARK(BM_ScaleWholeFrame)->Unit(benchmark::kMillisecond);
+
+// A blinking cursor: one cell changes.
+void BM_ScaleOneCell(benchmark::State& state) {
+    std::array<std::uint8_t, 16384> video{};
+    pc::FrameScaler scaler;
+    scaler.resize(960, 720);
+    scaler.update(video.data());
+    for (auto _ : state) {
+        video[80 * 50 + 20] ^= 0xFF;
+        benchmark::DoNotOptimize(scaler.update(video.data()));
+    }
+}
+BENCHMARK(BM_ScaleOneCell);
+
+// --- the real program under the display ------------------------------------
+
+pid_t start_program() {
+    std::string path = pc::program_folder() + "/quad-crusher";
+    char* argv[] = {path.data(), nullptr};
+    pid_t pid = -1;
+    if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ) != 0)
+        return -1;
+    return pid;
+}
+
+void stop_program(pid_t pid) {
+    kill(pid, SIGTERM);
+    int status = 0;
+    for (int i = 0; i < 200; ++i) {
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+}
+
+// The program's top-level window, or 0.
+Window find_window(Display* display) {
+    Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
+    unsigned count = 0;
+    Window found = 0;
+    if (XQueryTree(display, root, &root, &parent, &children, &count) == 0)
+        return 0;
+    for (unsigned i = 0; i < count && found == 0; ++i) {
+        char* name = nullptr;
+        if (XFetchName(display, children[i], &name) != 0 && name != nullptr) {
+            if (std::string(name) == "QUAD-CRUSHER")
+                found = children[i];
+            XFree(name);
+        }
+    }
+    if (children != nullptr)
+        XFree(children);
+    return found;
+}
+
+// True once a white pixel shows in the band where the title is drawn.
+bool title_shown(Display* display, Window window) {
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display, window, &attributes) == 0 ||
+        attributes.map_state != IsViewable)
+        return false;
+    int top = attributes.height * 20 / 200, height = attributes.height * 20 / 200;
+    XImage* image = XGetImage(display, window, 0, top, static_cast<unsigned>(attributes.width),
+                              static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return false;
+    bool white = false;
+    for (int y = 0; y < height && !white; y += 2)
+        for (int x = 0; x < attributes.width && !white; ++x)
+            white = (XGetPixel(image, x, y) & 0xFFFFFF) == 0xFFFFFF;
+    XDestroyImage(image);
+    return white;
+}
+
+// Starts the program and waits for its title; the seconds it took, or -1.
+double start_to_title(Display* display, pid_t& pid) {
+    auto start = Clock::now();
+    pid = start_program();
+    if (pid < 0)
+        return -1;
+    while (Clock::now() - start < std::chrono::seconds(10)) {
+        Window window = find_window(display);
+        if (window != 0 && title_shown(display, window))
+            return std::chrono::duration<double>(Clock::now() - start).count();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return -1;
+}
+
+void BM_WindowStartToTitle(benchmark::State& state) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        state.SkipWithError("no display");
+        return;
+    }
+    for (auto _ : state) {
+        pid_t pid = -1;
+        double seconds = start_to_title(display, pid);
+        if (pid > 0)
+            stop_program(pid);
+        if (seconds < 0) {
+            state.SkipWithError("the title never showed");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+    XCloseDisplay(display);
+}
+BENCHMARK(BM_WindowStartToTitle)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+double cpu_seconds(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string field;
+    // utime and stime are fields 14 and 15; the name (2) has no blanks here.
+    unsigned long long utime = 0, stime = 0;
+    for (int i = 1; i <= 15 && stat >> field; ++i) {
+        if (i == 14)
+            utime = std::stoull(field);
+        if (i == 15)
+            stime = std::stoull(field);
+    }
+    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+void BM_WindowIdleAtNameQuestion(benchmark::State& state) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        state.SkipWithError("no display");
+        return;
+    }
+    for (auto _ : state) {
+        pid_t pid = -1;
+        if (start_to_title(display, pid) < 0) {
+            state.SkipWithError("the title never showed");
+            if (pid > 0)
+                stop_program(pid);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(1));  // the name question is up
+        double before = cpu_seconds(pid);
+        std::this_thread::sleep_for(std::chrono::seconds(10));
+        double used = cpu_seconds(pid) - before;
+        stop_program(pid);
+        state.counters["cpu_percent"] = used / 10.0 * 100.0;
+        state.SetIterationTime(10.0);
+    }
+    XCloseDisplay(display);
+}
+BENCHMARK(BM_WindowIdleAtNameQuestion)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_WindowPresentFrame(benchmark::State& state) {
+    std::string error;
+    auto presenter = pc::FramePresenter::open(3, false, error);
+    if (!presenter) {
+        state.SkipWithError(("no display: " + error).c_str());
+        return;
+    }
+    std::array<std::uint8_t, 16384> video{};
+    std::uint8_t frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        for (std::size_t i = 0; i < video.size(); ++i)
+            video[i] = static_cast<std::uint8_t>(i * 37 + frame);
+        presenter->present(video.data());
+    }
+}
+BENCHMARK(BM_WindowPresentFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace

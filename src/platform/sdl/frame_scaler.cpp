@@ -1,0 +1,126 @@
+#include "platform/sdl/frame_scaler.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/pc.h"
+#include "platform/png_file.h"
+
+namespace pc {
+namespace {
+
+constexpr int WIDTH = 320, HEIGHT = 200;
+
+std::uint32_t blend(std::uint32_t a, std::uint32_t b, unsigned weight) {
+    if (weight == 0 || a == b)
+        return a;
+    std::uint32_t out = 0xFF000000u;
+    for (int shift = 0; shift < 24; shift += 8) {
+        unsigned ca = a >> shift & 0xFF, cb = b >> shift & 0xFF;
+        out |= ((ca * (256 - weight) + cb * weight) >> 8) << shift;
+    }
+    return out;
+}
+
+}  // namespace
+
+// For each output pixel along one direction: the two source pixels its sample
+// falls between and the weight of the second. The sample point is the pixel's
+// centre in the integer-upscaled image, as a smooth scale of that image takes it.
+std::vector<FrameScaler::Tap> FrameScaler::taps(int out, int source) {
+    int factor = std::max(1, (out + source - 1) / source);
+    int up = source * factor;
+    std::vector<Tap> result(static_cast<std::size_t>(out));
+    for (int i = 0; i < out; ++i) {
+        // u = (i + 0.5) * up / out - 0.5, in 1/256ths
+        long long u256 = ((2LL * i + 1) * up * 256) / (2LL * out) - 128;
+        u256 = std::clamp<long long>(u256, 0, (up - 1) * 256LL);
+        int left = static_cast<int>(u256 / 256);
+        int right = std::min(left + 1, up - 1);
+        result[static_cast<std::size_t>(i)] = {static_cast<std::uint16_t>(left / factor),
+                                               static_cast<std::uint16_t>(right / factor),
+                                               static_cast<std::uint16_t>(u256 % 256)};
+    }
+    return result;
+}
+
+void FrameScaler::resize(int width, int height) {
+    width_ = std::max(1, width);
+    height_ = std::max(1, height);
+    columns_ = taps(width_, WIDTH);
+    rows_ = taps(height_, HEIGHT);
+    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
+                   0xFF000000u);
+    shown_.assign(VIDEO_BYTES, 0);
+    indices_.assign(WIDTH * HEIGHT, 0);
+    drawn_ = false;
+}
+
+PixelRect FrameScaler::update(const std::uint8_t* video) {
+    // The source rectangle that changed, in pixels.
+    int sx0 = WIDTH, sx1 = -1, sy0 = HEIGHT, sy1 = -1;
+    for (int row = 0; row < HEIGHT; ++row) {
+        int at = 80 * (row / 2) + 8192 * (row % 2);
+        if (drawn_ && std::memcmp(video + at, shown_.data() + at, 80) == 0)
+            continue;
+        int first = 0, last = 79;
+        if (drawn_) {
+            while (video[at + first] == shown_[static_cast<std::size_t>(at + first)])
+                ++first;
+            while (video[at + last] == shown_[static_cast<std::size_t>(at + last)])
+                --last;
+        }
+        std::memcpy(shown_.data() + at, video + at, 80);
+        for (int byte = first; byte <= last; ++byte)
+            for (int p = 0; p < 4; ++p)
+                indices_[static_cast<std::size_t>(row * WIDTH + 4 * byte + p)] =
+                    static_cast<std::uint8_t>(video[at + byte] >> (6 - 2 * p) & 3);
+        sx0 = std::min(sx0, 4 * first);
+        sx1 = std::max(sx1, 4 * last + 3);
+        sy0 = std::min(sy0, row);
+        sy1 = std::max(sy1, row);
+    }
+    drawn_ = true;
+    if (sx1 < 0)
+        return {};
+    // The output pixels that sample any changed source pixel.
+    auto span = [](const std::vector<Tap>& taps, int s0, int s1, int& o0, int& o1) {
+        o0 = static_cast<int>(taps.size());
+        o1 = -1;
+        for (int i = 0; i < static_cast<int>(taps.size()); ++i) {
+            const Tap& t = taps[static_cast<std::size_t>(i)];
+            if (t.second >= s0 && t.first <= s1) {
+                o0 = std::min(o0, i);
+                o1 = i;
+            }
+        }
+    };
+    int x0, x1, y0, y1;
+    span(columns_, sx0, sx1, x0, x1);
+    span(rows_, sy0, sy1, y0, y1);
+    if (x1 < 0 || y1 < 0)
+        return {};
+    draw(x0, x1, y0, y1);
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+void FrameScaler::draw(int x0, int x1, int y0, int y1) {
+    for (int y = y0; y <= y1; ++y) {
+        const Tap& r = rows_[static_cast<std::size_t>(y)];
+        const std::uint8_t* top = &indices_[static_cast<std::size_t>(r.first * WIDTH)];
+        const std::uint8_t* bottom = &indices_[static_cast<std::size_t>(r.second * WIDTH)];
+        std::uint32_t* out = &pixels_[static_cast<std::size_t>(y * width_)];
+        for (int x = x0; x <= x1; ++x) {
+            const Tap& c = columns_[static_cast<std::size_t>(x)];
+            std::uint32_t upper = blend(0xFF000000u | PALETTE_RGB[top[c.first]],
+                                        0xFF000000u | PALETTE_RGB[top[c.second]], c.weight);
+            std::uint32_t lower =
+                r.weight == 0 ? upper
+                              : blend(0xFF000000u | PALETTE_RGB[bottom[c.first]],
+                                      0xFF000000u | PALETTE_RGB[bottom[c.second]], c.weight);
+            out[x] = blend(upper, lower, r.weight);
+        }
+    }
+}
+
+}  // namespace pc
