@@ -11,15 +11,12 @@ namespace {
 
 constexpr int WIDTH = 320, HEIGHT = 200;
 
-std::uint32_t blend(std::uint32_t a, std::uint32_t b, unsigned weight) {
-    if (weight == 0 || a == b)
-        return a;
-    std::uint32_t out = 0xFF000000u;
-    for (int shift = 0; shift < 24; shift += 8) {
-        unsigned ca = a >> shift & 0xFF, cb = b >> shift & 0xFF;
-        out |= ((ca * (256 - weight) + cb * weight) >> 8) << shift;
-    }
-    return out;
+// a and b mixed, b by weight/256: red and blue in one multiply, green in another.
+std::uint32_t blend(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
+    std::uint32_t keep = 256 - weight;
+    std::uint32_t red_blue = ((a & 0xFF00FFu) * keep + (b & 0xFF00FFu) * weight) >> 8 & 0xFF00FFu;
+    std::uint32_t green = ((a & 0x00FF00u) * keep + (b & 0x00FF00u) * weight) >> 8 & 0x00FF00u;
+    return 0xFF000000u | red_blue | green;
 }
 
 }  // namespace
@@ -51,6 +48,7 @@ void FrameScaler::resize(int width, int height) {
     rows_ = taps(height_, HEIGHT);
     pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
                    0xFF000000u);
+    widened_.assign(static_cast<std::size_t>(width_) * HEIGHT, 0xFF000000u);
     shown_.assign(VIDEO_BYTES, 0);
     indices_.assign(WIDTH * HEIGHT, 0);
     drawn_ = false;
@@ -100,26 +98,37 @@ PixelRect FrameScaler::update(const std::uint8_t* video) {
     span(rows_, sy0, sy1, y0, y1);
     if (x1 < 0 || y1 < 0)
         return {};
-    draw(x0, x1, y0, y1);
+    draw(sy0, sy1, x0, x1, y0, y1);
     return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
-void FrameScaler::draw(int x0, int x1, int y0, int y1) {
-    for (int y = y0; y <= y1; ++y) {
-        const Tap& r = rows_[static_cast<std::size_t>(y)];
-        const std::uint8_t* top = &indices_[static_cast<std::size_t>(r.first * WIDTH)];
-        const std::uint8_t* bottom = &indices_[static_cast<std::size_t>(r.second * WIDTH)];
-        std::uint32_t* out = &pixels_[static_cast<std::size_t>(y * width_)];
+// Two passes: the changed source rows scaled across, then the output rows
+// mixed from the two widened rows each samples.
+void FrameScaler::draw(int sy0, int sy1, int x0, int x1, int y0, int y1) {
+    std::uint32_t palette[4];
+    for (int i = 0; i < 4; ++i)
+        palette[i] = 0xFF000000u | PALETTE_RGB[i];
+    for (int sy = sy0; sy <= sy1; ++sy) {
+        const std::uint8_t* source = &indices_[static_cast<std::size_t>(sy * WIDTH)];
+        std::uint32_t* out = &widened_[static_cast<std::size_t>(sy * width_)];
         for (int x = x0; x <= x1; ++x) {
             const Tap& c = columns_[static_cast<std::size_t>(x)];
-            std::uint32_t upper = blend(0xFF000000u | PALETTE_RGB[top[c.first]],
-                                        0xFF000000u | PALETTE_RGB[top[c.second]], c.weight);
-            std::uint32_t lower =
-                r.weight == 0 ? upper
-                              : blend(0xFF000000u | PALETTE_RGB[bottom[c.first]],
-                                      0xFF000000u | PALETTE_RGB[bottom[c.second]], c.weight);
-            out[x] = blend(upper, lower, r.weight);
+            std::uint32_t left = palette[source[c.first]];
+            std::uint32_t right = palette[source[c.second]];
+            out[x] = c.weight == 0 || left == right ? left : blend(left, right, c.weight);
         }
+    }
+    for (int y = y0; y <= y1; ++y) {
+        const Tap& r = rows_[static_cast<std::size_t>(y)];
+        const std::uint32_t* top = &widened_[static_cast<std::size_t>(r.first * width_)];
+        const std::uint32_t* bottom = &widened_[static_cast<std::size_t>(r.second * width_)];
+        std::uint32_t* out = &pixels_[static_cast<std::size_t>(y * width_)];
+        if (r.weight == 0 || r.first == r.second) {
+            std::memcpy(out + x0, top + x0, static_cast<std::size_t>(x1 - x0 + 1) * 4);
+            continue;
+        }
+        for (int x = x0; x <= x1; ++x)
+            out[x] = blend(top[x], bottom[x], r.weight);
     }
 }
 

@@ -32,13 +32,14 @@ class FrameScaler {
         std::uint16_t weight;         // of the second, 0..256
     };
     static std::vector<Tap> taps(int out, int source);
-    void draw(int x0, int x1, int y0, int y1);
+    void draw(int sy0, int sy1, int x0, int x1, int y0, int y1);
 
     int width_ = 0, height_ = 0;
     std::vector<Tap> columns_, rows_;
     std::vector<std::uint32_t> pixels_;
-    std::vector<std::uint8_t> shown_;    // the video memory last drawn
-    std::vector<std::uint8_t> indices_;  // its 320 x 200 colour indices
+    std::vector<std::uint32_t> widened_;  // each source row scaled across: 200 x width_
+    std::vector<std::uint8_t> shown_;     // the video memory last drawn
+    std::vector<std::uint8_t> indices_;   // its 320 x 200 colour indices
     bool drawn_ = false;
 };
 
