@@ -22,7 +22,8 @@ constexpr const char* USAGE = R"(usage: quad-crusher [options]
   --keys SCRIPT            headless: the keys to type, e.g. "Ann<Enter><wait:500><shot:menu>"
   --keys-file FILE         headless: the same, read from a file
   --screenshots DIR        headless: save <shot:NAME> screens and final.png there
-  --frames MS              headless: also save a screen every MS of virtual time while it changes
+  --frames MS              headless: also save a screen every MS of virtual time while it
+                           changes, named by that time in milliseconds (t000012300.png)
   --screen-text FILE       headless: append the text found on each saved screen
   --trace FILE             JSON lines of key reads, sounds, screenshots and exit
   --wav FILE               headless: the speaker's output as a 48 kHz WAV

@@ -6,8 +6,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "device/screen.h"
 #include "platform/pc.h"
+#include "support/screen.h"
 #include "support/temp_dir.h"
+#include "text/font.h"
+#include "text/print.h"
 
 namespace {
 
@@ -163,6 +167,27 @@ TEST(Headless, FramesAreSavedWhileTheScreenChanges) {
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names,
               (std::vector<std::string>{"t000000100.png", "t000000200.png", "t000000300.png"}));
+}
+
+TEST(Headless, ScreenTextListsTheTextOfEachScreenshot) {
+    qc_test::TempDir tmp;
+    // The program finds its font beside itself; the test program is elsewhere.
+    auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(QC_BUILD_DIR);
+    int status = run_headless({"--keys", "<shot:first>", "--screen-text", tmp / "screens.txt"}, [] {
+        load_fonts();
+        print_at(50, 3, "Hello there");
+        print_at(183, 15, "Try again.");
+        xor_pattern(183, 190, 15, 18, 0xFF);  // "Try " in inverse
+        EXPECT_EQ(qc_test::text_at(50, 3, 11), "Hello there");
+        EXPECT_EQ(qc_test::cell_colour(0, 0), 0);
+        pc::key_read();
+    });
+    std::filesystem::current_path(cwd);
+    EXPECT_EQ(status, 3);
+    EXPECT_EQ(contents(tmp / "screens.txt"),
+              "# first\n50 3 Hello there\n183 15 Try again.\n"
+              "# final\n50 3 Hello there\n183 15 Try again.\n");
 }
 
 TEST(Headless, TheSpeakerIsWrittenToTheWavFile) {
