@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <string>
 
 #include "platform/dos_files.h"
 #include "platform/dos_path.h"
@@ -35,6 +36,8 @@ class Backend {
     virtual bool keys_exhausted() const { return false; }
     // A write to a speaker port, at the machine's current time.
     virtual void port_written(int /*port*/, std::uint8_t /*value*/) {}
+    // A printed report is complete in this file (the web page offers it for download).
+    virtual void report_printed(const std::string& /*path*/) {}
     // The program ends with this status: save what must be saved.
     virtual void finish(int /*status*/) {}
 };

@@ -5,10 +5,14 @@
 #include <iostream>
 
 #include "platform/costs.h"
-#include "platform/headless/headless_backend.h"
 #include "platform/machine.h"
 #include "platform/pc_testing.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/web_backend.h"
+#else
+#include "platform/headless/headless_backend.h"
 #include "platform/sdl/sdl_backend.h"
+#endif
 
 namespace pc {
 namespace {
@@ -83,8 +87,13 @@ int boot_machine(int argc, char** argv, bool in_process) {
     }
     m.drives = {m.options.disk, m.options.drives, program_folder()};
     m.printer.configure(m.options.printer_dir, m.options.printer_lp);
+#ifdef __EMSCRIPTEN__
+    // In a web page the page is the only backend there is.
+    m.backend = make_web_backend(m);
+#else
     m.backend = m.options.backend == Options::Backend::headless ? make_headless_backend(m)
                                                                 : make_sdl_backend(m);
+#endif
     return m.backend ? -1 : 1;
 }
 
@@ -216,7 +225,9 @@ void printer_write(const char* text, int length) {
 }
 
 void printer_close() {
-    machine().printer.close();
+    Machine& m = machine();
+    if (m.printer.close() && m.backend)
+        m.backend->report_printed(m.printer.last_report());
 }
 
 void write_stdout(const char* text) {

@@ -32,6 +32,12 @@ int next_number(const std::string& folder) {
 }
 
 // Hands the file to the print spooler: lp with the path, no shell between.
+// A web page has none (it offers the report as a download instead).
+#ifdef __EMSCRIPTEN__
+bool spool(const std::string&) {
+    return false;
+}
+#else
 bool spool(const std::string& path) {
     const char* argv[] = {"lp", "--", path.c_str(), nullptr};
     pid_t child = 0;
@@ -40,6 +46,7 @@ bool spool(const std::string& path) {
     int status = 0;
     return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+#endif
 
 }  // namespace
 
@@ -78,20 +85,21 @@ void Printer::write(const char* text, int length) {
     }
 }
 
-void Printer::close() {
+bool Printer::close() {
     if (file_ == nullptr)
-        return;
+        return false;
     if (std::fclose(file_) != 0)
         failed_ = true;
     file_ = nullptr;
     if (failed_) {
         std::fprintf(stderr, "quad-crusher: the report could not be written to %s\n",
                      path_.c_str());
-        return;
+        return false;
     }
     std::fprintf(stderr, "quad-crusher: report saved in %s\n", path_.c_str());
     if (spool_ && !spool(path_))
         std::fprintf(stderr, "quad-crusher: lp could not print %s\n", path_.c_str());
+    return true;
 }
 
 void Printer::discard() {

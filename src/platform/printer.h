@@ -23,8 +23,9 @@ class Printer {
     // Starts a report; false when no file can be made for it.
     bool open();
     void write(const char* text, int length);
-    // Ends the report and says on standard error where it went.
-    void close();
+    // Ends the report and says on standard error where it went; true when it
+    // was written whole (to last_report()).
+    bool close();
     // Closes without a word (the program ends in the middle of a report).
     void discard();
 

@@ -1,0 +1,21 @@
+#include "platform/frame_pixels.h"
+
+#include <cstring>
+
+namespace pc {
+
+void convert_frame(const std::uint8_t* video, std::uint32_t* pixels, const FrameColours& colours) {
+    // The four pixels of every byte value, so each byte is one copy.
+    std::array<std::array<std::uint32_t, 4>, 256> quads;
+    for (std::size_t byte = 0; byte < quads.size(); ++byte)
+        for (std::size_t i = 0; i < 4; ++i)
+            quads[byte][i] = colours[(byte >> (6 - 2 * i)) & 3];
+    for (int row = 0; row < FRAME_HEIGHT; ++row) {
+        const std::uint8_t* line = video + 80 * (row / 2) + 8192 * (row % 2);
+        std::uint32_t* out = pixels + row * FRAME_WIDTH;
+        for (int byte = 0; byte < 80; ++byte, out += 4)
+            std::memcpy(out, quads[line[byte]].data(), 4 * sizeof(std::uint32_t));
+    }
+}
+
+}  // namespace pc

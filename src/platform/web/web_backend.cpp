@@ -1,0 +1,212 @@
+#include "platform/web/web_backend.h"
+
+#include <emscripten.h>
+
+#include <array>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "platform/frame_pixels.h"
+#include "platform/key_table.h"
+#include "platform/speaker_synth.h"
+#include "platform/web/web_probe.h"
+
+// The page's side, in web_page.js.
+extern "C" {
+void qc_page_start();
+void qc_page_wait(int ms);
+int qc_page_take_key();
+int qc_page_frame_due();
+void qc_page_show_frame(const std::uint32_t* pixels);
+void qc_page_play(const std::int16_t* samples, int count);
+void qc_page_offer_report(const char* name, const char* text, int length);
+void qc_page_ended(int status);
+}
+
+namespace pc {
+namespace {
+
+constexpr int SAMPLE_RATE = 48000;
+// Sound goes to the page in pieces of at least this many samples (10 ms), or
+// before the program sleeps: fewer, larger pieces for Web Audio to schedule.
+constexpr std::size_t AUDIO_PIECE = SAMPLE_RATE / 100;
+// A long wait is turned into sound in slices, so that an hour away from the
+// keyboard never asks for an hour of samples at once.
+constexpr std::uint64_t RENDER_SLICE_US = 100'000;
+
+// As in the window: the virtual clock may run this far ahead of the page's
+// before the program sleeps; further behind than MAX_BEHIND (a tab in the
+// background) and it is not made to catch up; SYNC_EVERY is how often, in
+// virtual time, the backend looks at the clock and the keys.
+constexpr std::int64_t MAX_AHEAD_NS = 10'000'000;
+constexpr std::int64_t MAX_BEHIND_NS = 100'000'000;
+constexpr std::int64_t SYNC_EVERY_NS = 2'000'000;
+// The page must get its turn this often even when the program is behind,
+// or it would not draw, sound or take keys.
+constexpr std::int64_t MAX_BUSY_NS = 50'000'000;
+// A key wait sleeps until a key comes, waking this often to draw a change.
+constexpr int KEY_WAIT_MS = 1000;
+
+// A person types the next key no sooner than this after the last: the moment
+// the headless backend's key scripts take their screenshots, kept here too so
+// that the page's tests compare the same screens.
+constexpr std::int64_t KEY_GAP_NS = 30'000'000;
+
+std::int64_t wall_ns() {
+    return static_cast<std::int64_t>(emscripten_get_now() * 1e6);
+}
+
+class Web final : public Backend {
+  public:
+    explicit Web(Machine& machine) : machine_(machine), synth_(SAMPLE_RATE) {
+        qc_page_start();
+        origin_ns_ = wall_ns() - machine.now_ns;
+        last_yield_ns_ = wall_ns();
+    }
+
+    void time_passed() override {
+        if (machine_.now_ns < next_sync_ns_)
+            return;
+        next_sync_ns_ = machine_.now_ns + SYNC_EVERY_NS;
+        take_keys();
+        feed_audio(false);
+        present(false);
+        std::int64_t ahead = machine_.now_ns - (wall_ns() - origin_ns_);
+        if (ahead > MAX_AHEAD_NS) {
+            feed_audio(true);  // before the sleep, so the sound never runs dry
+            give_way(static_cast<int>(ahead / 1'000'000));
+        } else if (ahead < -MAX_BEHIND_NS) {
+            origin_ns_ = wall_ns() - machine_.now_ns;
+        }
+        if (wall_ns() - last_yield_ns_ > MAX_BUSY_NS)
+            give_way(0);
+    }
+
+    void keyboard_idle() override {
+        take_keys();
+        if (!settled_ && machine_.keys.empty() && machine_.now_ns >= taken_ns_ + KEY_GAP_NS) {
+            settled_ = true;
+            probe_settled(machine_.video.data());
+        }
+    }
+
+    bool wait_for_key() override {
+        feed_audio(true);
+        present(true);
+        qc_page_wait(KEY_WAIT_MS);
+        last_yield_ns_ = wall_ns();
+        take_keys();
+        // The time the person took passes on the virtual clock too.
+        std::int64_t wall = wall_ns() - origin_ns_;
+        if (wall > machine_.now_ns)
+            charge(wall - machine_.now_ns);
+        return true;
+    }
+
+    void key_taken() override {
+        taken_ns_ = machine_.now_ns;
+        settled_ = false;
+    }
+
+    void port_written(int port, std::uint8_t value) override {
+        feed_audio(false);
+        synth_.port_write(static_cast<std::uint64_t>(now_us()), port, value);
+    }
+
+    void report_printed(const std::string& path) override {
+        std::ifstream in(path, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string name = path.substr(path.rfind('/') + 1);
+        qc_page_offer_report(name.c_str(), text.data(), static_cast<int>(text.size()));
+    }
+
+    void finish(int status) override {
+        feed_audio(true);
+        present(true);
+        qc_page_ended(status);
+    }
+
+  private:
+    void give_way(int ms) {
+        emscripten_sleep(static_cast<unsigned>(ms));
+        last_yield_ns_ = wall_ns();
+    }
+
+    // Keys typed on the page, as the window backend types them: printable
+    // characters by their text, in the user's layout; other keys, and any
+    // with Ctrl or Alt, by their position through the PC's key table.
+    void take_keys() {
+        for (int packed = qc_page_take_key(); packed >= 0; packed = qc_page_take_key()) {
+            int scan = packed & 0xFF;
+            int mods = (packed >> 8) & 7;
+            auto text = static_cast<char>((packed >> 16) & 0x7F);
+            Modifier modifier = (mods & 4) != 0   ? Modifier::alt
+                                : (mods & 2) != 0 ? Modifier::ctrl
+                                : (mods & 1) != 0 ? Modifier::shift
+                                                  : Modifier::none;
+            if (text != 0 && (modifier == Modifier::none || modifier == Modifier::shift)) {
+                if (auto key = key_for_char(text))
+                    type_key(*key);
+                continue;
+            }
+            const KeyPairs* key = key_by_scan(scan);
+            if (key == nullptr)
+                continue;
+            KeyStroke stroke = key_stroke(*key, modifier);
+            if (stroke.scan != 0)
+                type_key(stroke);
+        }
+    }
+
+    void feed_audio(bool flush) {
+        auto now = static_cast<std::uint64_t>(now_us());
+        while (rendered_us_ < now) {
+            rendered_us_ = std::min(now, rendered_us_ + RENDER_SLICE_US);
+            synth_.render(rendered_us_, pcm_);
+            if (pcm_.size() >= AUDIO_PIECE)
+                send_audio();
+        }
+        if (flush)
+            send_audio();
+    }
+
+    void send_audio() {
+        if (!pcm_.empty())
+            qc_page_play(pcm_.data(), static_cast<int>(pcm_.size()));
+        pcm_.clear();
+    }
+
+    // The frame goes to the page when it changed and the page has drawn the
+    // last one (at most once a display frame), or at once before a wait.
+    void present(bool now) {
+        if (shown_ == machine_.video)
+            return;
+        if (!now && qc_page_frame_due() == 0)
+            return;
+        shown_ = machine_.video;
+        convert_frame(shown_.data(), pixels_.data(), RGBA_BYTE_COLOURS);
+        qc_page_show_frame(pixels_.data());
+    }
+
+    Machine& machine_;
+    SpeakerSynth synth_;
+    std::vector<std::int16_t> pcm_;
+    std::uint64_t rendered_us_ = 0;
+    std::array<std::uint8_t, VIDEO_BYTES> shown_{};
+    std::array<std::uint32_t, FRAME_WIDTH * FRAME_HEIGHT> pixels_{};
+    std::int64_t origin_ns_ = 0;  // the page's time at virtual time 0
+    std::int64_t next_sync_ns_ = 0;
+    std::int64_t last_yield_ns_ = 0;
+    std::int64_t taken_ns_ = 0;  // when the last key was taken
+    bool settled_ = false;       // the screen after the last key is recorded
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> make_web_backend(Machine& machine) {
+    return std::make_unique<Web>(machine);
+}
+
+}  // namespace pc

@@ -1,0 +1,36 @@
+# The web page: the lesson and the web backend built by emscripten into
+# index.html, index.js, index.wasm and index.data (the data disk and the fonts).
+# The data disk is made by the native quad-disk, so a native build comes first
+# (scripts/build-web.sh does both).
+set(QC_NATIVE_BUILD "${CMAKE_SOURCE_DIR}/build" CACHE PATH "The native build whose data disk the page carries")
+if(NOT EXISTS "${QC_NATIVE_BUILD}/disk/.built")
+    message(FATAL_ERROR "No data disk in ${QC_NATIVE_BUILD}/disk: build the native program first "
+                        "(cmake --preset default && cmake --build --preset default)")
+endif()
+
+set(QC_WEB_DIR ${CMAKE_SOURCE_DIR}/src/platform/web)
+file(GLOB_RECURSE QC_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
+# No window and no headless runs in a page; screenshots need libpng.
+list(FILTER QC_WEB_SOURCES EXCLUDE REGEX "/src/platform/(sdl|headless)/")
+list(REMOVE_ITEM QC_WEB_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/png_file.cpp
+                                ${CMAKE_SOURCE_DIR}/src/platform/screenshots.cpp)
+
+add_executable(quad-crusher ${QC_WEB_SOURCES})
+target_include_directories(quad-crusher PRIVATE src)
+set_target_properties(quad-crusher PROPERTIES
+    OUTPUT_NAME index SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+target_link_options(quad-crusher PRIVATE
+    -O3
+    # The lesson's blocking waits sleep in the browser's event loop.
+    -sASYNCIFY "-sASYNCIFY_IMPORTS=['qc_page_wait']"
+    -sENVIRONMENT=web -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1
+    "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString']"
+    -sMINIFY_HTML=0  # Debian's emscripten would look for a minifier it lacks
+    "SHELL:--shell-file ${QC_WEB_DIR}/shell.html"
+    "SHELL:--js-library ${QC_WEB_DIR}/web_page.js"
+    "SHELL:--preload-file ${QC_NATIVE_BUILD}/disk@/disk"
+    "SHELL:--exclude-file *.built"
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/fonts/FLOW.SET@/FLOW.SET"
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/fonts/LARGE.SET@/LARGE.SET")
+set_property(TARGET quad-crusher APPEND PROPERTY LINK_DEPENDS
+    ${QC_WEB_DIR}/shell.html ${QC_WEB_DIR}/web_page.js ${QC_NATIVE_BUILD}/disk/.built)
