@@ -8,9 +8,9 @@
 #include <iterator>
 #include <vector>
 
-#include "platform/frame_pixels.h"
 #include "platform/key_table.h"
 #include "platform/speaker_synth.h"
+#include "platform/web/frame_pixels.h"
 #include "platform/web/web_probe.h"
 
 // The page's side, in web_page.js.

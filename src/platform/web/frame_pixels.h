@@ -1,5 +1,5 @@
-// The frame buffer as 320 x 200 true-colour pixels, one a screen pixel, in the
-// byte order the caller's display wants (the colours are passed in).
+// The frame buffer as 320 x 200 true-colour pixels for the page's canvas, one a
+// screen pixel, in the byte order the caller's display wants (the colours are passed in).
 #pragma once
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "platform/frame_pixels.h"
+#include "platform/web/frame_pixels.h"
 
 #include <cstring>
 
