@@ -6,3 +6,7 @@ scripts/install-deps.sh
 cmake --preset test >/dev/null
 cmake --build --preset test
 ctest --preset test
+# A short run of every fuzz target (scripts/fuzz-long.sh runs the long campaigns).
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
+ctest --preset fuzz

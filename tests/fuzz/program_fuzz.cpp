@@ -1,0 +1,125 @@
+// The whole program, headless, typed at with any keys: over the bundled data
+// disk, or (QC_FUZZ_RANDOM_DISK) over a disk of files made of fuzz bytes. Every
+// key script ends: with the farewell, or with status 3 when the keys run out
+// while the program waits; anything else is a fault.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "app/menu_loop.h"
+#include "app/start_up.h"
+#include "data/record_file.h"
+#include "fuzz_support.h"
+#include "lesson/curriculum.h"
+#include "lesson/lesson_state.h"
+#include "practice/problem_runner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t MAX_KEYS = 600;
+
+// The lesson's static state as the program loads it, put back before every
+// run, so that each input is a fresh start of the program as a child makes it.
+struct LoadState {
+    LessonState lesson_state;
+    std::int16_t next[2][GLOBAL_TOPICS];
+    char custom_name[CUSTOM_NAME_SIZE];
+    std::string title;
+    char answer[sizeof answer_buffer];
+    int praises;
+
+    void take() {
+        lesson_state = lesson;
+        std::memcpy(next, next_problem, sizeof next);
+        std::memcpy(custom_name, custom_file_name, sizeof custom_name);
+        title = title_text;
+        std::memcpy(answer, answer_buffer, sizeof answer);
+        praises = praise_count;
+    }
+    void put_back() const {
+        lesson = lesson_state;
+        std::memcpy(next_problem, next, sizeof next);
+        std::memcpy(custom_file_name, custom_name, sizeof custom_name);
+        std::strcpy(title_text, title.c_str());
+        std::memcpy(answer_buffer, answer, sizeof answer);
+        praise_count = praises;
+        subject_choice = topic_choice = activity_choice = 0;
+        keep_case = 0;
+        reset_text_pool();
+    }
+} load_state;
+
+std::string disk_dir;
+std::string reports_dir;
+
+#ifdef QC_FUZZ_RANDOM_DISK
+// The names a disk of random files may hold: a topic's four files, the
+// teacher's list and names it may give.
+const char* const NAMES[] = {"FAC.GCF",    "LFAC.GCF",    "tFAC.GCF",    "eFAC.GCF",
+                             "SIGNED.ADD", "LSIGNED.ADD", "tSIGNED.ADD", "eSIGNED.ADD",
+                             "FILEFILE",   "a",           "b.prb",       "FILEFILE"};
+constexpr int NAME_COUNT = sizeof NAMES / sizeof NAMES[0];
+
+// Byte 0: how many files (0..7); each file: a name byte, two length bytes, its
+// bytes. What follows is the keys. Returns the offset of the keys.
+std::size_t make_disk(const std::uint8_t* data, std::size_t size) {
+    std::error_code ec;
+    fs::remove_all(disk_dir, ec);
+    fs::create_directories(disk_dir);
+    std::size_t at = 0;
+    const int files = size > 0 ? data[at++] % 8 : 0;
+    for (int f = 0; f < files && at + 3 <= size; ++f) {
+        const char* name = NAMES[data[at] % NAME_COUNT];
+        std::size_t length = data[at + 1] | data[at + 2] << 8;
+        at += 3;
+        length = std::min(length, size - at);
+        qc_fuzz::write_file(disk_dir + "/" + name, data + at, length);
+        at += length;
+    }
+    return at;
+}
+#endif
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // The fonts lie in the build folder, where the program runs from.
+    if (chdir(QC_BUILD_DIR) != 0)
+        std::abort();
+#ifdef QC_FUZZ_RANDOM_DISK
+    disk_dir = qc_fuzz::scratch_dir() + "/disk";
+#else
+    disk_dir = QC_BUILD_DIR "/disk";
+    if (!fs::exists(disk_dir + "/FAC.GCF"))
+        std::abort();
+#endif
+    reports_dir = qc_fuzz::scratch_dir() + "/reports";
+    load_state.take();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+#ifdef QC_FUZZ_RANDOM_DISK
+    const std::size_t keys_at = make_disk(data, size);
+#else
+    const std::size_t keys_at = 0;
+#endif
+    std::error_code ec;
+    fs::remove_all(reports_dir, ec);  // a printed report is kept as a new file every time
+    load_state.put_back();
+    const std::string keys = qc_fuzz::key_script(data + keys_at, size - keys_at, MAX_KEYS);
+    const int status = qc_fuzz::run_machine(
+        {"--disk", disk_dir, "--drive", "A=" + disk_dir, "--drive", "B=" + disk_dir, "--drive",
+         "C=" + disk_dir, "--printer", reports_dir, "--keys", keys},
+        [] { start_program(); });
+    if (status != 0 && status != 3)
+        std::abort();
+    return 0;
+}
