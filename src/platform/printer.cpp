@@ -31,15 +31,20 @@ int next_number(const std::string& folder) {
     return highest + 1;
 }
 
-// Hands the file to the print spooler: lp with the path, no shell between.
+// Hands the file to the print spooler: lp with the path, no shell between. The
+// path is made absolute so that no folder name can pass for an option.
 // A web page has none (it offers the report as a download instead).
 #ifdef __EMSCRIPTEN__
 bool spool(const std::string&) {
     return false;
 }
 #else
-bool spool(const std::string& path) {
-    const char* argv[] = {"lp", "--", path.c_str(), nullptr};
+bool spool(const std::string& relative) {
+    std::error_code ec;
+    std::string path = std::filesystem::absolute(relative, ec).string();
+    if (ec)
+        return false;
+    const char* argv[] = {"lp", path.c_str(), nullptr};
     pid_t child = 0;
     if (posix_spawnp(&child, "lp", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
         return false;

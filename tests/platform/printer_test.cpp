@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -33,6 +34,23 @@ TEST(Printer, ReportsAreNumberedNeverOverwrittenAndEndLinesInCrLf) {
     printer.close();
     EXPECT_EQ(printer.last_report(), tmp / "reports/report-0004.txt");
     EXPECT_EQ(contents(tmp / "reports/report-0002.txt"), "older report");
+}
+
+TEST(Printer, WithLpEachReportIsAlsoHandedToTheSpooler) {
+    qc_test::TempDir tmp;
+    // A stand-in lp that notes what it was given.
+    std::string lp =
+        tmp.write("bin/lp", "#!/bin/sh\nprintf '%s|' \"$@\" >> \"$(dirname \"$0\")/../spooled\"\n");
+    std::filesystem::permissions(lp, std::filesystem::perms::owner_all);
+    std::string old_path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+    setenv("PATH", (tmp / "bin:" + old_path).c_str(), 1);
+    pc::Printer printer;
+    printer.configure(tmp / "reports", true);
+    ASSERT_TRUE(printer.open());
+    printer.write("x\n", 2);
+    printer.close();
+    setenv("PATH", old_path.c_str(), 1);
+    EXPECT_EQ(contents(tmp / "spooled"), tmp / "reports/report-0001.txt|");
 }
 
 TEST(Printer, AFolderThatCannotBeMadeFailsTheOpen) {
