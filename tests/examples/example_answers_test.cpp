@@ -23,18 +23,19 @@ namespace {
 
 // ---- Exact arithmetic ----
 
-long long checked(long long v, bool overflow) {
-    if (overflow)
-        throw std::runtime_error("numbers too large");
-    return v;
-}
+// The numbers of the example disk are small; a product or sum that overflows
+// means a line was misread, and says so rather than compare garbage.
 long long mul(long long a, long long b) {
     long long r;
-    return checked(r, __builtin_mul_overflow(a, b, &r));
+    if (__builtin_mul_overflow(a, b, &r))
+        throw std::runtime_error("numbers too large");
+    return r;
 }
 long long add(long long a, long long b) {
     long long r;
-    return checked(r, __builtin_add_overflow(a, b, &r));
+    if (__builtin_add_overflow(a, b, &r))
+        throw std::runtime_error("numbers too large");
+    return r;
 }
 
 struct Q {
