@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -194,10 +195,17 @@ void BM_WindowIdleAtNameQuestion(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowIdleAtNameQuestion)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
+// One window for both benchmarks: SDL does not take to a second start in one
+// process on this display.
+pc::FramePresenter* window(std::string& error) {
+    static std::optional<pc::FramePresenter> presenter = pc::FramePresenter::open(3, false, error);
+    return presenter ? &*presenter : nullptr;
+}
+
 void BM_WindowPresentFrame(benchmark::State& state) {
     std::string error;
-    auto presenter = pc::FramePresenter::open(3, false, error);
-    if (!presenter) {
+    pc::FramePresenter* presenter = window(error);
+    if (presenter == nullptr) {
         state.SkipWithError(("no display: " + error).c_str());
         return;
     }
@@ -211,5 +219,22 @@ void BM_WindowPresentFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WindowPresentFrame)->Unit(benchmark::kMillisecond);
+
+// The cursor blinking: one cell changed and shown.
+void BM_WindowPresentOneCell(benchmark::State& state) {
+    std::string error;
+    pc::FramePresenter* presenter = window(error);
+    if (presenter == nullptr) {
+        state.SkipWithError(("no display: " + error).c_str());
+        return;
+    }
+    std::array<std::uint8_t, 16384> video{};
+    presenter->present(video.data());
+    for (auto _ : state) {
+        video[80 * 50 + 20] ^= 0xFF;
+        presenter->present(video.data());
+    }
+}
+BENCHMARK(BM_WindowPresentOneCell);
 
 }  // namespace

@@ -83,6 +83,16 @@ int pc_scan(SDL_Scancode scancode) {
     }
 }
 
+// The keypad's keys as the cursor keys they double as: 7 Home, 8 Up, 9 PgUp,
+// 4 Left, 6 Right, 1 End, 2 Down, 3 PgDn, 0 Ins, . Del (scan codes 71..83).
+int keypad_scan(SDL_Scancode scancode) {
+    if (scancode >= SDL_SCANCODE_KP_1 && scancode <= SDL_SCANCODE_KP_PERIOD) {
+        static constexpr std::uint8_t PAD[] = {79, 80, 81, 75, 0, 77, 71, 72, 73, 82, 83};
+        return PAD[scancode - SDL_SCANCODE_KP_1];
+    }
+    return 0;
+}
+
 std::int64_t wall_ns() {
     using namespace std::chrono;
     return duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
@@ -229,7 +239,12 @@ class Sdl final : public Backend {
             presenter_.toggle_fullscreen();
             return;
         }
-        const KeyPairs* key = key_by_scan(pc_scan(keysym.scancode));
+        int scan = pc_scan(keysym.scancode);
+        // The keypad without Num Lock is the PC's cursor pad (with it, digits
+        // arrive as text).
+        if (scan == 0 && (keysym.mod & KMOD_NUM) == 0)
+            scan = keypad_scan(keysym.scancode);
+        const KeyPairs* key = key_by_scan(scan);
         if (key == nullptr)
             return;
         Modifier modifier = alt     ? Modifier::alt
