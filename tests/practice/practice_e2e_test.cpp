@@ -184,6 +184,74 @@ TEST_P(PracticeEndToEnd, RetakeOfThreeAndSeven) {
     EXPECT_EQ(retaken.find("Retake"), std::string::npos) << retaken;
 }
 
+// Both worked examples of a topic, stepped forward and back to the menus again.
+TEST_P(PracticeEndToEnd, StudyTheStepsForwardAndBack) {
+    if (!GetParam())
+        GTEST_SKIP() << "the small disk has no study files";
+    // The steps text and the two examples as the viewer reads them, capitals kept.
+    char* steps[32];
+    char* examples[2][32];
+    keep_case = 1;
+    reset_text_pool();
+    ASSERT_EQ(read_record(steps, 32, "\\tSIGNED.ADD", 1), 1);
+    ASSERT_EQ(read_record(examples[0], 32, "\\eSIGNED.ADD", 1), 1);
+    ASSERT_EQ(read_record(examples[1], 32, "\\eSIGNED.ADD", 2), 1);
+    keep_case = 0;
+    std::vector<std::string> groups;  // the first line of each step, as shown
+    for (int i = 0; steps[i] != nullptr; ++i) {
+        if (i == 0 || steps[i][0] == '&')
+            groups.push_back(steps[i] + 1);
+    }
+    const int count = static_cast<int>(groups.size());
+    ASSERT_GE(count, 2);
+
+    // Example 1 forward, Left at example 2's first step back to example 1, then
+    // example 2 forward, one step back, and on past its end to the menus.
+    std::string keys = std::string(START) + "<Enter>";
+    for (int k = 1; k <= count; ++k)
+        keys += "<shot:a" + std::to_string(k) + "><Right>";
+    keys += "<shot:b1><Left><shot:again>";
+    for (int k = 1; k < 2 * count; ++k)
+        keys += "<Right>";
+    keys += "<Left><shot:back><Right><Right><shot:menu>" + std::string(LEAVE);
+    ASSERT_EQ(run(keys), 0);
+
+    // The arrows of step k stand level with the step's result lines: a row for
+    // each problem line, one or two for each earlier step. They are the only
+    // arrows on the screen.
+    const auto arrows_at = [&](const std::string& shot, char** example, int k) {
+        const std::string shown = "\n" + screen(shot);
+        int row = 2 + (example[1][0] != 0);
+        for (int s = 1; s < k; ++s)
+            row += 1 + (example[2 * s + 1][0] != 0);
+        std::vector<int> rows = {13 * row + 1};
+        if (example[2 * k + 1][0] != 0)
+            rows.push_back(13 * row + 14);
+        int found = 0;
+        for (auto at = shown.find("--->"); at != std::string::npos; at = shown.find("--->", at + 1))
+            ++found;
+        if (found != static_cast<int>(rows.size()))
+            return ::testing::AssertionFailure() << shot << ": " << found << " arrows" << shown;
+        for (const int r : rows) {
+            if (shown.find("\n" + std::to_string(r) + " 3 --->") == std::string::npos)
+                return ::testing::AssertionFailure() << shot << ": no arrow at " << r << shown;
+        }
+        return ::testing::AssertionSuccess();
+    };
+    for (int k = 1; k <= count; ++k) {
+        const std::string shot = "a" + std::to_string(k);
+        EXPECT_NE(screen(shot).find("120 2 " + groups[k - 1]), std::string::npos) << screen(shot);
+        EXPECT_TRUE(arrows_at(shot, examples[0], k));
+    }
+    EXPECT_TRUE(arrows_at("b1", examples[1], 1));
+    EXPECT_TRUE(arrows_at("again", examples[0], 1));
+    EXPECT_TRUE(arrows_at("back", examples[1], count - 1));
+    EXPECT_NE(screen("back").find("120 2 " + groups[count - 2]), std::string::npos);
+    const std::string menu = screen("menu");
+    EXPECT_NE(menu.find("65 2 ACTIVITIES:"), std::string::npos) << menu;
+    EXPECT_NE(menu.find("150 3 Your choice? <Enter> 2"), std::string::npos) << menu;
+}
+
 INSTANTIATE_TEST_SUITE_P(Disks, PracticeEndToEnd, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Course" : "Fixture"; });
 
