@@ -4,7 +4,10 @@
 #include <cstring>
 
 namespace pc {
+namespace {
 
+// Text as a JSON string body: quotes, backslashes and control bytes escaped,
+// at most max_length bytes of the input taken.
 std::string json_escape(const char* text, std::size_t max_length) {
     std::string out;
     if (text == nullptr)
@@ -24,6 +27,8 @@ std::string json_escape(const char* text, std::size_t max_length) {
     }
     return out;
 }
+
+}  // namespace
 
 bool TraceFile::open(const std::string& path) {
     close();

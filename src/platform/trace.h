@@ -23,7 +23,6 @@ class TraceFile {
 
     bool open(const std::string& path);
     void close();
-    bool active() const { return file_ != nullptr; }
 
     void key(std::int64_t t_us, int code, int scan);
     void event(std::int64_t t_us, const char* name, long a, long b, long c);
@@ -33,9 +32,5 @@ class TraceFile {
   private:
     std::FILE* file_ = nullptr;
 };
-
-// Text as a JSON string body: quotes, backslashes and control bytes escaped,
-// at most max_length bytes of the input taken.
-std::string json_escape(const char* text, std::size_t max_length);
 
 }  // namespace pc

@@ -33,6 +33,8 @@ TEST(Headless, KeysComeAsAPersonTypesThemAndTheEndOfTheScriptEndsTheRun) {
                               [&] {
                                   // The start-up flush finds nothing.
                                   EXPECT_EQ(pc::key_peek(), 0);
+                                  pc::trace("tone", 2712, 18);
+                                  pc::trace("odd\"name", 1, 2, 3);
                                   for (;;) {
                                       pc::KeyStroke key = pc::key_read();
                                       codes.push_back(key.code * 1000 + key.scan);
@@ -50,6 +52,8 @@ TEST(Headless, KeysComeAsAPersonTypesThemAndTheEndOfTheScriptEndsTheRun) {
     std::string trace = contents(tmp / "trace.jsonl");
     EXPECT_NE(trace.find("\"ev\":\"key\",\"code\":0,\"scan\":59"), std::string::npos) << trace;
     EXPECT_NE(trace.find("\"ev\":\"shot\",\"name\":\"after\""), std::string::npos);
+    EXPECT_NE(trace.find("\"ev\":\"tone\",\"a\":2712,\"b\":18,\"c\":0}"), std::string::npos);
+    EXPECT_NE(trace.find("\"ev\":\"odd\\\"name\",\"a\":1,\"b\":2,\"c\":3}"), std::string::npos);
     EXPECT_NE(trace.find("\"ev\":\"exit\",\"status\":3"), std::string::npos);
 }
 
