@@ -1,6 +1,7 @@
 // The effects as heard: played on the headless machine, written to its WAV
 // file and measured there.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +43,10 @@ void pause() {
 class SpeakerWav : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        const std::string path = ::testing::TempDir() + "speaker_wav_test.wav";
+        // One file per process: ctest runs each test of the suite in a process
+        // of its own, at the same time.
+        const std::string path =
+            ::testing::TempDir() + "speaker_wav_test." + std::to_string(getpid()) + ".wav";
         const int status = qc_test::run_headless({"--wav", path}, [] {
             lesson.sound_on = 1;
             pause();
