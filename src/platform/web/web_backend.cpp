@@ -43,6 +43,13 @@ constexpr std::uint64_t RENDER_SLICE_US = 100'000;
 constexpr std::int64_t MAX_AHEAD_NS = 10'000'000;
 constexpr std::int64_t MAX_BEHIND_NS = 100'000'000;
 constexpr std::int64_t SYNC_EVERY_NS = 2'000'000;
+// While the program does little but poll the keyboard (a blinking cursor),
+// it runs further ahead and sleeps longer, so that waiting costs next to no
+// CPU: a key wakes it at once, and a blink shown a few hundredths of a second
+// early is not seen. Mostly polling: this many empty polls since the last sleep
+// (each 417 us of virtual time, so most of the MAX_AHEAD_NS).
+constexpr std::int64_t IDLE_AHEAD_NS = 60'000'000;
+constexpr int IDLE_POLLS = 20;
 // The page must get its turn this often even when the program is behind,
 // or it would not draw, sound or take keys.
 constexpr std::int64_t MAX_BUSY_NS = 50'000'000;
@@ -74,7 +81,7 @@ class Web final : public Backend {
         feed_audio(false);
         present(false);
         std::int64_t ahead = machine_.now_ns - (wall_ns() - origin_ns_);
-        if (ahead > MAX_AHEAD_NS) {
+        if (ahead > (polls_ >= IDLE_POLLS ? IDLE_AHEAD_NS : MAX_AHEAD_NS)) {
             feed_audio(true);  // before the sleep, so the sound never runs dry
             give_way(static_cast<int>(ahead / 1'000'000));
         } else if (ahead < -MAX_BEHIND_NS) {
@@ -85,6 +92,7 @@ class Web final : public Backend {
     }
 
     void keyboard_idle() override {
+        ++polls_;
         take_keys();
         if (!settled_ && machine_.keys.empty() && machine_.now_ns >= taken_ns_ + KEY_GAP_NS) {
             settled_ = true;
@@ -95,8 +103,7 @@ class Web final : public Backend {
     bool wait_for_key() override {
         feed_audio(true);
         present(true);
-        qc_page_wait(KEY_WAIT_MS);
-        last_yield_ns_ = wall_ns();
+        give_way(KEY_WAIT_MS);
         take_keys();
         // The time the person took passes on the virtual clock too.
         std::int64_t wall = wall_ns() - origin_ns_;
@@ -129,9 +136,11 @@ class Web final : public Backend {
     }
 
   private:
+    // Sleeps, unless a key comes first.
     void give_way(int ms) {
-        emscripten_sleep(static_cast<unsigned>(ms));
+        qc_page_wait(ms);
         last_yield_ns_ = wall_ns();
+        polls_ = 0;
     }
 
     // Keys typed on the page, as the window backend types them: printable
@@ -199,6 +208,7 @@ class Web final : public Backend {
     std::int64_t origin_ns_ = 0;  // the page's time at virtual time 0
     std::int64_t next_sync_ns_ = 0;
     std::int64_t last_yield_ns_ = 0;
+    int polls_ = 0;  // empty keyboard polls since the last sleep
     std::int64_t taken_ns_ = 0;  // when the last key was taken
     bool settled_ = false;       // the screen after the last key is recorded
 };

@@ -1,6 +1,7 @@
 // The page's side of the web backend: the canvas, the keys, the sound and the
 // reports, as functions the C++ side calls (an emscripten JS library).
 mergeInto(LibraryManager.library, {
+  $QCPage__deps: ['$callUserCallback'],
   $QCPage: {
     keys: [],             // packed keystrokes not yet taken: scan | mods << 8 | char << 16
     waker: null,          // wakes the program from qc_page_wait
@@ -32,7 +33,9 @@ mergeInto(LibraryManager.library, {
       var wakeUp = QCPage.waker;
       QCPage.waker = null;
       clearTimeout(QCPage.timer);
-      wakeUp();
+      // As emscripten's own timers do: the program's end, thrown from here,
+      // is its end and not an error of the page.
+      callUserCallback(wakeUp);
     },
     startAudio: function () {
       // Browsers let a page sound only after a key or a click.
@@ -100,6 +103,7 @@ mergeInto(LibraryManager.library, {
       g.imageSmoothingEnabled = true;
       g.imageSmoothingQuality = 'high';
       g.drawImage(up, 0, 0, c.width, c.height);
+      Module['framesDrawn']++;
     },
   },
 
