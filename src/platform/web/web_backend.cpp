@@ -208,7 +208,7 @@ class Web final : public Backend {
     std::int64_t origin_ns_ = 0;  // the page's time at virtual time 0
     std::int64_t next_sync_ns_ = 0;
     std::int64_t last_yield_ns_ = 0;
-    int polls_ = 0;  // empty keyboard polls since the last sleep
+    int polls_ = 0;              // empty keyboard polls since the last sleep
     std::int64_t taken_ns_ = 0;  // when the last key was taken
     bool settled_ = false;       // the screen after the last key is recorded
 };
