@@ -73,7 +73,8 @@ struct Parser {
     void error(int line, int column, const std::string& text) {
         std::string where = path + ":" + std::to_string(line);
         if (column > 0) {
-            where += ":" + std::to_string(column);
+            where += ':';
+            where += std::to_string(column);
         }
         messages.push_back({where, true, text});
         failed = true;
