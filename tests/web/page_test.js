@@ -154,6 +154,8 @@ test('typed keys: dialog, subjects, a right answer praised, the report downloade
   await page.waitForFunction(praises => praises.some(p =>
     Module.UTF8ToString(Module._qc_screen_text()).includes(p)), PRAISES, { polling: 5, timeout: 5000 });
   await page.waitForFunction(n => Module._qc_settled_count() > n, before);
+  // The jingle reached Web Audio, which the first key had started.
+  assert(await page.evaluate(() => Module.soundPeak) > 1000, 'no sound was played');
   await typeSettled(page, '<Esc>');
   assert.match(await screenText(page), /P to print\./);
   await typeSettled(page, 'P');
@@ -225,7 +227,21 @@ test('figures: CPU while waiting for a key, frames a second in the finale', asyn
   await demo.page.close();
 });
 
+// What a browser fetches, as it lies and as a server that compresses sends it.
+function sizeFigures() {
+  let raw = 0, gzip = 0;
+  for (const name of ['index.html', 'index.js', 'index.wasm', 'index.data']) {
+    const bytes = fs.readFileSync(path.join(SITE, name));
+    const packed = zlib.gzipSync(bytes, { level: 9 }).length;
+    figures[`${name} (bytes, gzip -9)`] = `${bytes.length}, ${packed}`;
+    raw += bytes.length;
+    gzip += packed;
+  }
+  figures['all files (bytes, gzip -9)'] = `${raw}, ${gzip}`;
+}
+
 (async () => {
+  sizeFigures();
   const { server, url } = await serve();
   const browser = await chromium.launch({ executablePath: CHROMIUM, args: ['--no-sandbox'] });
   let failed = 0;

@@ -101,7 +101,7 @@ mergeInto(LibraryManager.library, {
       u.drawImage(src, 0, 0, uw, uh);
       var g = c.getContext('2d');
       g.imageSmoothingEnabled = true;
-      g.imageSmoothingQuality = 'high';
+      g.imageSmoothingQuality = 'low';
       g.drawImage(up, 0, 0, c.width, c.height);
       Module['framesDrawn']++;
     },
@@ -168,7 +168,13 @@ mergeInto(LibraryManager.library, {
     var buffer = audio.createBuffer(1, n, rate);
     var out = buffer.getChannelData(0);
     var first = (samples >> 1) + skip;
-    for (var i = 0; i < n; i++) out[i] = HEAP16[first + i] / 32768;
+    var peak = Module['soundPeak'];
+    for (var i = 0; i < n; i++) {
+      var sample = HEAP16[first + i];
+      out[i] = sample / 32768;
+      if (sample > peak) peak = sample;
+    }
+    Module['soundPeak'] = peak;  // for the page's tests: something was heard
     var node = audio.createBufferSource();
     node.buffer = buffer;
     node.connect(audio.destination);
