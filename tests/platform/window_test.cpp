@@ -1,5 +1,6 @@
-// The real window, once: the program runs on a private Xvfb display, a key is
-// typed with xdotool, and the trace shows the program read it.
+// The real window, once: the program runs on a private Xvfb display, the
+// start-up dialog is answered with keys typed by xdotool, and a screenshot of
+// the window shows the subjects menu at the monitor's shape.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -10,11 +11,13 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/png_file.h"
 #include "support/temp_dir.h"
 
 extern char** environ;
@@ -66,6 +69,38 @@ std::string contents(const std::string& path) {
     return all.str();
 }
 
+// A binary PPM as ImageMagick writes it: width, height and RGB bytes.
+struct Picture {
+    int width = 0, height = 0;
+    std::string rgb;
+
+    // The colour at a point of the 320 x 200 screen, seen at the middle of the
+    // window pixels that show it (the window is all 4:3 picture).
+    std::uint32_t at(double x, double y) const {
+        int wx = static_cast<int>((x + 0.5) * width / 320);
+        int wy = static_cast<int>((y + 0.5) * height / 200);
+        std::size_t i = 3 * (static_cast<std::size_t>(wy) * static_cast<std::size_t>(width) +
+                             static_cast<std::size_t>(wx));
+        if (i + 2 >= rgb.size())
+            return 0xFFFFFFFFu;
+        auto byte = [&](std::size_t k) { return static_cast<std::uint8_t>(rgb[k]); };
+        return static_cast<std::uint32_t>(byte(i) << 16 | byte(i + 1) << 8 | byte(i + 2));
+    }
+};
+
+Picture read_ppm(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string magic;
+    int depth = 0;
+    Picture p;
+    in >> magic >> p.width >> p.height >> depth;
+    in.get();
+    if (magic != "P6" || depth != 255)
+        return {};
+    p.rgb.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return p;
+}
+
 // Polls until what() holds or the time is up.
 template <class F>
 bool eventually(F what, std::chrono::milliseconds limit) {
@@ -78,7 +113,7 @@ bool eventually(F what, std::chrono::milliseconds limit) {
     return what();
 }
 
-TEST(Window, OpensTakesATypedKeyAndEndsWhenClosed) {
+TEST(Window, AnswersTheDialogShowsTheMenuAndEndsWhenClosed) {
     if (!on_path("Xvfb") || !on_path("xdotool"))
         GTEST_SKIP() << "needs Xvfb and xdotool";
     int n = 0;
@@ -108,11 +143,47 @@ TEST(Window, OpensTakesATypedKeyAndEndsWhenClosed) {
                                       env));
         EXPECT_EQ(found, 0) << "no window";
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        EXPECT_EQ(wait_status(spawn({"xdotool", "key", "--delay", "50", "A"}, env)), 0);
-        EXPECT_TRUE(eventually(
-            [&] { return contents(trace).find("\"code\":65,\"scan\":30") != std::string::npos; },
-            std::chrono::seconds(5)))
+        // Name, date, sound, the bundled disk: then the subjects menu.
+        EXPECT_EQ(wait_status(spawn({"xdotool", "type", "--delay", "60", "Ann"}, env)), 0);
+        EXPECT_EQ(wait_status(spawn({"xdotool", "key", "--delay", "120", "Return", "Return", "n",
+                                     "Return", "Return"},
+                                    env)),
+                  0);
+        // Eight keys read: A n n, Enter, Enter, n, Enter, Enter.
+        const auto keys_read = [&] {
+            const std::string all = contents(trace);
+            int count = 0;
+            for (auto at = all.find("\"ev\":\"key\""); at != std::string::npos;
+                 at = all.find("\"ev\":\"key\"", at + 1))
+                ++count;
+            return count;
+        };
+        EXPECT_TRUE(eventually([&] { return keys_read() >= 8; }, std::chrono::seconds(10)))
             << contents(trace);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // drawn and presented
+        const std::string shot = tmp / "window.ppm";
+        EXPECT_EQ(wait_status(spawn({"import", "-window", "root", "-depth", "8", shot}, env)), 0);
+        const Picture window = read_ppm(shot);
+        // SDL centred the 960 x 720 window on the 1024 x 768 screen.
+        Picture picture{960, 720, {}};
+        for (int y = 24; y < 24 + 720 && window.width == 1024; ++y)
+            picture.rgb +=
+                window.rgb.substr(3 * (static_cast<std::size_t>(y) * 1024 + 32), 3 * 960);
+        ASSERT_EQ(picture.rgb.size(), 960u * 720u * 3u) << "no screenshot of " << window.width;
+        const struct {
+            double x, y;
+            int colour;
+            const char* what;
+        } points[] = {
+            {2, 100, 2, "the frame at the left"},
+            {160, 40, 2, "the band between title and panel"},
+            {12, 20, 0, "the title band"},
+            {33, 67, 3, "the bar on the first subject, left of its text"},
+            {33, 75, 0, "no bar on the second subject"},
+            {160, 195, 0, "the rows under the frame"},
+        };
+        for (const auto& p : points)
+            EXPECT_EQ(picture.at(p.x, p.y), pc::PALETTE_RGB[p.colour]) << p.what;
         // A window manager's close arrives as the same quit SDL gets here.
         kill(program, SIGTERM);
         EXPECT_EQ(wait_status(program), 0);
