@@ -197,6 +197,30 @@ test('the same keys give the same screens as the headless backend', async (brows
   await page.close();
 });
 
+test("a teacher's disk picked as a folder, and as a zip file", async (browser, url) => {
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'qc-web-disk-'));
+  const disk = path.join(work, 'my-disk');
+  const examples = fs.readdirSync(path.join(ROOT, 'examples')).filter(n => n.endsWith('.qd'))
+    .map(n => path.join(ROOT, 'examples', n));
+  const build = childProcess.spawnSync(path.join(NATIVE, 'quad-disk'), ['build', ...examples, '-o', disk]);
+  assert.strictEqual(build.status, 0, String(build.stderr));
+  // Deflated, in a folder of its own, as a teacher's zip program makes it.
+  const zip = path.join(work, 'my-disk.zip');
+  childProcess.execFileSync('python3', ['-c', 'import sys, shutil; shutil.make_archive(sys.argv[1], "zip", sys.argv[2], "my-disk")',
+    zip.slice(0, -4), work]);
+  for (const [input, source] of [['#disk-folder', disk], ['#disk-zip', zip]]) {
+    const { page, errors } = await openPage(browser, url);
+    await page.setInputFiles(input, source);
+    await page.waitForFunction(() => /^\d+ files/.test(document.getElementById('disk-note').textContent));
+    assert.match(await page.textContent('#disk-note'), /^11 files/);
+    await typeAll(page, 'Ann<Enter>12/01/88<Enter>y<Enter>y<Enter>a<Enter><Enter>');
+    assert.match(await screenText(page), /order\.prb/, input);
+    assert.deepStrictEqual(errors, []);
+    await page.close();
+  }
+  fs.rmSync(work, { recursive: true });
+});
+
 // The main thread's busy share of the wall clock while the page waits for ms.
 async function cpuWhileWaiting(page, ms) {
   const cdp = await page.context().newCDPSession(page);

@@ -1,6 +1,7 @@
 #include "platform/web/web_backend.h"
 
 #include <emscripten.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cstring>
@@ -15,7 +16,7 @@
 
 // The page's side, in web_page.js.
 extern "C" {
-void qc_page_start();
+void qc_page_start(const char* teacher_folder);
 void qc_page_wait(int ms);
 int qc_page_take_key();
 int qc_page_frame_due();
@@ -61,6 +62,10 @@ constexpr int KEY_WAIT_MS = 1000;
 // that the page's tests compare the same screens.
 constexpr std::int64_t KEY_GAP_NS = 30'000'000;
 
+// A teacher's disk picked on the page (a folder or a zip file) is put here, and
+// drives A:, B: and C: stand for it, so the dialog's answers work as on a PC.
+constexpr const char* TEACHER_FOLDER = "/teacher";
+
 std::int64_t wall_ns() {
     return static_cast<std::int64_t>(emscripten_get_now() * 1e6);
 }
@@ -68,7 +73,11 @@ std::int64_t wall_ns() {
 class Web final : public Backend {
   public:
     explicit Web(Machine& machine) : machine_(machine), synth_(SAMPLE_RATE) {
-        qc_page_start();
+        ::mkdir(TEACHER_FOLDER, 0755);
+        for (std::size_t drive = 0; drive < 3; ++drive)
+            if (machine.drives.drives[drive].empty())
+                machine.drives.drives[drive] = TEACHER_FOLDER;
+        qc_page_start(TEACHER_FOLDER);
         origin_ns_ = wall_ns() - machine.now_ns;
         last_yield_ns_ = wall_ns();
     }

@@ -1,7 +1,7 @@
 // The page's side of the web backend: the canvas, the keys, the sound and the
 // reports, as functions the C++ side calls (an emscripten JS library).
 mergeInto(LibraryManager.library, {
-  $QCPage__deps: ['$callUserCallback'],
+  $QCPage__deps: ['$callUserCallback', '$FS'],
   $QCPage: {
     keys: [],             // packed keystrokes not yet taken: scan | mods << 8 | char << 16
     waker: null,          // wakes the program from qc_page_wait
@@ -10,6 +10,7 @@ mergeInto(LibraryManager.library, {
     framePending: false,  // a frame waits for the next animation frame
     screen: null, source: null, upscaled: null,
     audio: null, nextTime: 0,
+    teacherFolder: '',    // where a teacher's disk picked on the page goes
     // DOM key positions to PC scan codes, for the keys that have no text of
     // their own or that Ctrl and Alt turn into other keys (as in the window).
     scans: (function () {
@@ -105,10 +106,100 @@ mergeInto(LibraryManager.library, {
       g.drawImage(up, 0, 0, c.width, c.height);
       Module['framesDrawn']++;
     },
+
+    // A teacher's disk: no file larger than a diskette, and not many of them.
+    MAX_DISK_FILE: 1474560, MAX_DISK_FILES: 512,
+
+    // The files of a teacher's disk, replacing the last one: each by its own
+    // name (the folders it came in do not matter to the lesson), the first of
+    // a name kept.
+    loadDisk: function (files) {
+      var folder = QCPage.teacherFolder, kept = {}, count = 0;
+      FS.readdir(folder).forEach(function (name) {
+        if (name !== '.' && name !== '..') FS.unlink(folder + '/' + name);
+      });
+      files.forEach(function (file) {
+        var name = file.name.split(/[\\/]/).pop();
+        if (!name || name[0] === '.' || name.length > 64 || kept[name.toLowerCase()]) return;
+        if (count >= QCPage.MAX_DISK_FILES || file.data.length > QCPage.MAX_DISK_FILE) return;
+        kept[name.toLowerCase()] = true;
+        FS.writeFile(folder + '/' + name, file.data);
+        count++;
+      });
+      QCPage.diskNote(count + ' files. Answer Y to "Your own data disk?", then A.');
+    },
+    diskNote: function (text) {
+      document.getElementById('disk-note').textContent = text;
+      QCPage.screen.focus();
+    },
+    readFolder: function (input) {
+      var picked = Array.prototype.slice.call(input.files, 0, QCPage.MAX_DISK_FILES);
+      input.value = '';
+      Promise.all(picked.map(function (file) {
+        if (file.size > QCPage.MAX_DISK_FILE) return {name: '', data: new Uint8Array(0)};
+        return file.arrayBuffer().then(function (buffer) {
+          return {name: file.name, data: new Uint8Array(buffer)};
+        });
+      })).then(QCPage.loadDisk, function () { QCPage.diskNote('The folder could not be read.'); });
+    },
+    readZip: function (input) {
+      var file = input.files[0];
+      input.value = '';
+      if (!file) return;
+      file.arrayBuffer().then(QCPage.unzip).then(QCPage.loadDisk, function () {
+        QCPage.diskNote('That is not a zip file this page can read.');
+      });
+    },
+    // The entries of a zip archive, stored or deflated; anything else in it,
+    // or a directory that points outside the archive, makes it unreadable.
+    unzip: function (buffer) {
+      var view = new DataView(buffer), end = -1;
+      for (var i = buffer.byteLength - 22; i >= 0 && i >= buffer.byteLength - 65557; i--) {
+        if (view.getUint32(i, true) === 0x06054b50) { end = i; break; }
+      }
+      if (end < 0) return Promise.reject(new Error('no zip directory'));
+      var entries = [], count = Math.min(view.getUint16(end + 10, true), QCPage.MAX_DISK_FILES);
+      for (var n = 0, at = view.getUint32(end + 16, true); n < count; n++) {
+        if (view.getUint32(at, true) !== 0x02014b50) return Promise.reject(new Error('bad entry'));
+        var method = view.getUint16(at + 10, true), packed = view.getUint32(at + 20, true);
+        var size = view.getUint32(at + 24, true), nameLength = view.getUint16(at + 28, true);
+        var local = view.getUint32(at + 42, true);
+        var name = new TextDecoder().decode(new Uint8Array(buffer, at + 46, nameLength));
+        at += 46 + nameLength + view.getUint16(at + 30, true) + view.getUint16(at + 32, true);
+        if (name.endsWith('/') || size > QCPage.MAX_DISK_FILE) continue;
+        var start = local + 30 + view.getUint16(local + 26, true) + view.getUint16(local + 28, true);
+        var data = new Uint8Array(buffer, start, packed);  // throws when outside the archive
+        if (method === 0) entries.push(Promise.resolve({name: name, data: data.slice()}));
+        else if (method === 8) entries.push(QCPage.inflate(name, data));
+      }
+      return Promise.all(entries);
+    },
+    // Inflates at most a diskette's worth: a small entry cannot fill the memory.
+    inflate: function (name, data) {
+      var reader = new Blob([data]).stream().pipeThrough(new DecompressionStream('deflate-raw')).getReader();
+      var parts = [], length = 0;
+      function next() {
+        return reader.read().then(function (chunk) {
+          if (chunk.done || length > QCPage.MAX_DISK_FILE) {
+            reader.cancel();
+            var whole = new Uint8Array(length > QCPage.MAX_DISK_FILE ? 0 : length), at = 0;
+            if (length <= QCPage.MAX_DISK_FILE) parts.forEach(function (p) { whole.set(p, at); at += p.length; });
+            return {name: length > QCPage.MAX_DISK_FILE ? '' : name, data: whole};
+          }
+          parts.push(chunk.value);
+          length += chunk.value.length;
+          return next();
+        });
+      }
+      return next();
+    },
   },
 
   qc_page_start__deps: ['$QCPage'],
-  qc_page_start: function () {
+  qc_page_start: function (teacherFolder) {
+    QCPage.teacherFolder = UTF8ToString(teacherFolder);
+    document.getElementById('disk-folder').onchange = function () { QCPage.readFolder(this); };
+    document.getElementById('disk-zip').onchange = function () { QCPage.readZip(this); };
     QCPage.screen = document.getElementById('screen');
     QCPage.source = document.createElement('canvas');
     QCPage.source.width = 320;
