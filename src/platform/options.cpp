@@ -32,7 +32,8 @@ constexpr const char* USAGE = R"(usage: quad-crusher [options]
   --help, --version
 )";
 
-bool parse_number(std::string_view text, long low, long high, long& value) {
+// long long: long has only 32 bits in the web build, too few for a seed.
+bool parse_number(std::string_view text, long long low, long long high, long long& value) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     return !text.empty() && ec == std::errc() && end == text.data() + text.size() && value >= low &&
            value <= high;
@@ -101,7 +102,7 @@ bool parse_options(int argc, char** argv, Options& options, std::string& error) 
             error = std::string(option) + " needs a value";
             return false;
         }
-        long number = 0;
+        long long number = 0;
         if (option == "--backend") {
             if (value == "sdl")
                 options.backend = Options::Backend::sdl;
@@ -124,7 +125,7 @@ bool parse_options(int argc, char** argv, Options& options, std::string& error) 
             }
             options.frames_ms = number;
         } else if (option == "--seed") {
-            if (!parse_number(value, 0, 4294967295L, number)) {
+            if (!parse_number(value, 0, 4'294'967'295LL, number)) {
                 error = "--seed is a whole number 0..4294967295, not '" + value + "'";
                 return false;
             }
