@@ -176,7 +176,10 @@ test('typed keys: dialog, subjects, a right answer praised, the report downloade
 });
 
 test('the same keys give the same screens as the headless backend', async (browser, url) => {
-  const script = START + TO_PROBLEM + courseAnswer('01-signed-add.qd', 1) + '<Esc>';
+  // A Solve It problem answered, the score, then Build Your Skill with the
+  // keys a window types through the key table: arrows, Backspace, Ctrl-P.
+  const script = START + TO_PROBLEM + courseAnswer('01-signed-add.qd', 1) + '<Esc><Esc>' +
+    '2<Enter><Enter>9<Left><Bksp>-<Right><Up><Down><C-p><C-p>';
   const keys = tokens(script);
   const shots = fs.mkdtempSync(path.join(os.tmpdir(), 'qc-web-'));
   const shotScript = '<shot:k0>' + keys.map((k, i) => k + `<shot:k${i + 1}>`).join('');

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <array>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <vector>
