@@ -156,6 +156,8 @@ test('typed keys: dialog, subjects, a right answer praised, the report downloade
   await page.waitForFunction(n => Module._qc_settled_count() > n, before);
   // The jingle reached Web Audio, which the first key had started.
   assert(await page.evaluate(() => Module.soundPeak) > 1000, 'no sound was played');
+  figures['sound: the audio context\'s own latency, beyond what the page schedules ahead (ms)'] =
+    await page.evaluate(() => Math.round(1000 * (Module.audio.baseLatency + (Module.audio.outputLatency || 0))));
   await typeSettled(page, '<Esc>');
   assert.match(await screenText(page), /P to print\./);
   await typeSettled(page, 'P');

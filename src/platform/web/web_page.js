@@ -51,6 +51,7 @@ mergeInto(LibraryManager.library, {
       } catch (e) {
         QCPage.audio = new Context({latencyHint: 'interactive'});
       }
+      Module['audio'] = QCPage.audio;  // for the page's tests: its latency
     },
     onKey: function (e) {
       QCPage.startAudio();
@@ -120,7 +121,8 @@ mergeInto(LibraryManager.library, {
       });
       files.forEach(function (file) {
         var name = file.name.split(/[\\/]/).pop();
-        if (!name || name[0] === '.' || name.length > 64 || kept[name.toLowerCase()]) return;
+        if (!name || name[0] === '.' || name.length > 64 || /[\x00-\x1f]/.test(name) ||
+            kept[name.toLowerCase()]) return;
         if (count >= QCPage.MAX_DISK_FILES || file.data.length > QCPage.MAX_DISK_FILE) return;
         kept[name.toLowerCase()] = true;
         FS.writeFile(folder + '/' + name, file.data);
