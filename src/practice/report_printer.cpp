@@ -3,6 +3,7 @@
 // percentage.
 #include "practice/report_printer.h"
 
+#include <cstdarg>
 #include <cstdio>
 
 #include "lesson/lesson_state.h"
@@ -10,11 +11,14 @@
 
 namespace {
 
-// Formats into a bounded buffer and sends what fits.
-template <typename... Values>
-void print_line(const char* format, Values... values) {
+// Formats into a bounded buffer and sends what fits; the compiler checks each
+// format against its values.
+__attribute__((format(printf, 1, 2))) void print_line(const char* format, ...) {
     char text[160];
-    const int length = std::snprintf(text, sizeof text, format, values...);
+    std::va_list values;
+    va_start(values, format);
+    const int length = std::vsnprintf(text, sizeof text, format, values);
+    va_end(values);
     constexpr int room = static_cast<int>(sizeof text) - 1;
     if (length > 0)
         pc::printer_write(text, length < room ? length : room);
