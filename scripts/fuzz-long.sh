@@ -40,7 +40,7 @@ while [ "$running" -gt 0 ]; do
     running=$((running - 1))
 done
 for t in "${targets[@]}"; do
-    printf '%-22s %s\n' "$t" "$(grep -E '^#[0-9]+ +DONE' "$build/fuzz/logs/$t.log" | tail -1)"
+    printf '%-22s %s\n' "$t" "$(grep -E '^#[0-9]+[[:space:]]+DONE' "$build/fuzz/logs/$t.log" | tail -1)"
     grep -E '^(==[0-9]+==ERROR|SUMMARY|artifact_prefix|Test unit written)' "$build/fuzz/logs/$t.log" || true
 done
 exit $failed

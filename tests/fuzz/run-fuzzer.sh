@@ -10,6 +10,6 @@ work="$build/fuzz/work/$name"
 mkdir -p "$work/corpus" "$work/artifacts"
 # The whole program needs long key scripts to get past the dialog and into a run.
 length=()
-case $name in program*) length=(-max_len=3000) ;; esac
+case $name in program*) length=(-max_len=3000 -len_control=0) ;; esac
 exec "$build/fuzz/fuzz_$name" "$work/corpus" "$seeds" -max_total_time="$seconds" -timeout=10 \
     -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$work/artifacts/" "${length[@]}" "$@"
