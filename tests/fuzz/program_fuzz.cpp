@@ -2,6 +2,14 @@
 // disk, or (QC_FUZZ_RANDOM_DISK) over a disk of files made of fuzz bytes. Every
 // key script ends: with the farewell, or with status 3 when the keys run out
 // while the program waits; anything else is a fault.
+//
+// QC_FUZZ_WAY_OUT: after any keys, the student still has a way out. A few
+// rounds of keys that answer every screen of the bundled course (Esc leaves a
+// problem, a study screen and each menu down to the subjects, N declines a
+// retake, 6 and Enter pick Exit, A a drive, Enter ends a field or a wait) must
+// reach the farewell, unless the student typed a
+// location of their own: a wrong one leaves them at the data-disk screen,
+// which waits for the disk on purpose.
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,6 +32,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t MAX_KEYS = 600;
+constexpr int WAY_OUT_ROUNDS = 12;
+const char WAY_OUT[] = "<Esc>n<Esc><Esc><Esc>6<Enter>n<Enter>a<Enter>";
 
 // The lesson's static state as the program loads it, put back before every
 // run, so that each input is a fresh start of the program as a child makes it.
@@ -114,12 +124,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::error_code ec;
     fs::remove_all(reports_dir, ec);  // a printed report is kept as a new file every time
     load_state.put_back();
-    const std::string keys = qc_fuzz::key_script(data + keys_at, size - keys_at, MAX_KEYS);
+    std::string keys = qc_fuzz::key_script(data + keys_at, size - keys_at, MAX_KEYS);
+#ifdef QC_FUZZ_WAY_OUT
+    for (int round = 0; round < WAY_OUT_ROUNDS; ++round)
+        keys += WAY_OUT;
+#endif
     const int status = qc_fuzz::run_machine(
         {"--disk", disk_dir, "--drive", "A=" + disk_dir, "--drive", "B=" + disk_dir, "--drive",
          "C=" + disk_dir, "--printer", reports_dir, "--keys", keys},
         [] { start_program(); });
     if (status != 0 && status != 3)
         std::abort();
+#ifdef QC_FUZZ_WAY_OUT
+    if (status != 0 && lesson.data_path[0] != '~')
+        std::abort();
+#endif
     return 0;
 }
