@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -26,6 +27,7 @@
 #include "lesson/curriculum.h"
 #include "lesson/lesson_state.h"
 #include "practice/problem_runner.h"
+#include "practice/problem_screen.h"
 
 namespace fs = std::filesystem;
 
@@ -68,6 +70,43 @@ struct LoadState {
 
 std::string disk_dir;
 std::string reports_dir;
+
+void check(bool ok, int line = __builtin_LINE()) {
+    if (!ok) {
+        std::fprintf(stderr, "program_fuzz.cpp:%d: check failed\n", line);
+        std::abort();
+    }
+}
+
+bool ends_within(const char* text, std::size_t size) {
+    return std::memchr(text, 0, size) != nullptr;
+}
+
+// What the sanitizers cannot see: a field of the lesson's one record written
+// past its end into the next, or a count that left its range.
+void check_lesson_state() {
+    check(lesson.student_name[sizeof lesson.student_name - 1] == 0);
+    check(lesson.lesson_date[sizeof lesson.lesson_date - 1] == 0);
+    check(ends_within(lesson.data_path, sizeof lesson.data_path));
+    check(ends_within(custom_file_name, sizeof custom_file_name));
+    check(answer_buffer[sizeof answer_buffer - 1] == 0);
+    check(std::strlen(title_text) == load_state.title.size());
+    for (std::size_t i = 0; i < load_state.title.size(); ++i)
+        check((title_text[i] & 0x7F) == load_state.title[i]);  // marked fixed when first drawn
+    for (const char* line : typed_answers)
+        check(ends_within(line, ANSWER_SIZE));
+    for (std::uint8_t flag : lesson.missed)
+        check(flag <= 1);
+    check(lesson.topic_index >= 0 && lesson.topic_index < GLOBAL_TOPICS);
+    check(lesson.practice_mode == SOLVE_IT || lesson.practice_mode == BUILD_YOUR_SKILL);
+    // A file holds at most 255 problems that can be read; a header may claim up
+    // to 9999, whose records are each passed over, and the topic moves on past them.
+    check(lesson.correct_count >= 0 && lesson.correct_count <= MAX_RECORDS);
+    for (const auto& mode : next_problem)
+        for (std::int16_t n : mode)
+            check(n >= 1 && n <= 10000);
+    check(text_pool_top >= text_pool && text_pool_top <= text_pool + TEXT_POOL_SIZE);
+}
 
 #ifdef QC_FUZZ_RANDOM_DISK
 // The names a disk of random files may hold: a topic's four files, the
@@ -133,11 +172,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         {"--disk", disk_dir, "--drive", "A=" + disk_dir, "--drive", "B=" + disk_dir, "--drive",
          "C=" + disk_dir, "--printer", reports_dir, "--keys", keys},
         [] { start_program(); });
-    if (status != 0 && status != 3)
-        std::abort();
+    check(status == 0 || status == 3);
+    check_lesson_state();
 #ifdef QC_FUZZ_WAY_OUT
-    if (status != 0 && lesson.data_path[0] != '~')
-        std::abort();
+    check(status == 0 || lesson.data_path[0] == '~');
 #endif
     return 0;
 }
