@@ -2,14 +2,18 @@
 // in both modes, answered right, wrong, after hints and by the worked answer, with
 // retakes, score screens and printed reports, typed as one key script into one
 // run of the program. A model of the lesson follows the same script; at the end
-// the lesson's figures must be the model's, every report must be on file, and the
-// heap must not have grown with the number of problems.
+// the lesson's figures must be the model's, every report must be on file (the last
+// one with the figures of its score screen), and the heap must not have grown
+// with the number of problems.
 //
 // QC_SOAK_PROBLEMS sets the number of problems (scripts/soak-long.sh runs a long one).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -105,6 +109,7 @@ class Session {
     int problems = 0;
     int prints = 0;
     int retakes = 0, finales = 0, worked = 0, hints = 0;
+    std::string last_report;  // the figures the last printed report ends with
     std::int16_t next[2][GLOBAL_TOPICS];
     int correct = 0;
     bool missed[MISSED_FLAGS] = {};
@@ -133,7 +138,7 @@ class Session {
         if (start < 1 || start > count() || start > 999)
             start = 1;
         next[mode][topic] = static_cast<std::int16_t>(start);
-        problem_number = start;
+        problem_number = first_ = start;
         correct = 0;
         retake_ = false;
         for (bool& flag : missed)
@@ -267,6 +272,7 @@ class Session {
             if (chance(5)) {
                 keys += "p<Enter>";
                 ++prints;
+                last_report = report_figures(missed_count);
                 continue;
             }
             if (!after_finale && count() >= problem_number && chance(50)) {
@@ -278,10 +284,31 @@ class Session {
         }
     }
 
+    // The figures of the printed report, from "Problems attempted" to its end.
+    std::string report_figures(int missed_count) const {
+        const int attempted = missed_count + correct;
+        std::string text = "Problems attempted   ";
+        text += attempted == 0 ? "0"
+                               : "#" + std::to_string(first_) + " - #" +
+                                     std::to_string(first_ + attempted - 1);
+        text += "\r\nProblems correct     " + std::to_string(correct) + "\r\n";
+        text += "Percentage correct   " +
+                std::to_string(attempted > 0 ? 100 * correct / attempted : 0) + "%\r\n";
+        text += "\r\n\r\n\r\n\r\n\r\nIncorrect problems:\r\n";
+        const char* comma = "";
+        for (int i = 0; i < MISSED_FLAGS; ++i)
+            if (missed[i]) {
+                text += comma + std::to_string(i + 1);
+                comma = ",";
+            }
+        return text + "\r\n";
+    }
+
     const Course& course_;
     std::mt19937 random_;
     int topic_ = 1;
     int mode_ = 0;
+    int first_ = 1;
     bool retake_ = false;
     bool booked_ = false;
     bool stopped_ = false;
@@ -335,10 +362,16 @@ TEST_F(Soak, ThousandsOfProblemsInOneSitting) {
             EXPECT_EQ(next_problem[mode][t], model.next[mode][t])
                 << "mode " << mode << " topic " << t;
 
-    int reports = 0;
+    std::vector<fs::path> reports;
     for (const auto& entry : fs::directory_iterator(printer.path()))
-        reports += entry.is_regular_file();
-    EXPECT_EQ(reports, model.prints);
+        reports.push_back(entry.path());
+    EXPECT_EQ(static_cast<int>(reports.size()), model.prints);
+    ASSERT_FALSE(reports.empty());
+    std::sort(reports.begin(), reports.end());  // numbered with four digits
+    std::ifstream last(reports.back(), std::ios::binary);
+    const std::string report{std::istreambuf_iterator<char>(last), {}};
+    EXPECT_TRUE(report.ends_with(model.last_report)) << report << "\n-- expected the end:\n"
+                                                     << model.last_report;
     // The sitting went through every path it means to (true of the default length).
     EXPECT_GT(model.prints, 0);
     EXPECT_GT(model.retakes, 0);
