@@ -108,6 +108,17 @@ void check_lesson_state() {
     check(text_pool_top >= text_pool && text_pool_top <= text_pool + TEXT_POOL_SIZE);
 }
 
+#ifdef QC_FUZZ_WAY_OUT
+// Whether the data path is a location the student typed (after "~" at the
+// drive question), rather than the built-in disk or a drive, which are mapped.
+bool typed_location() {
+    const char* path = lesson.data_path;
+    const bool drive =
+        std::strchr("ABC", path[0]) != nullptr && path[0] != 0 && std::strcmp(path + 1, ":\\") == 0;
+    return !drive && std::strcmp(path, "\\") != 0;
+}
+#endif
+
 #ifdef QC_FUZZ_RANDOM_DISK
 // The names a disk of random files may hold: a topic's four files, the
 // teacher's list and names it may give.
@@ -175,7 +186,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(status == 0 || status == 3);
     check_lesson_state();
 #ifdef QC_FUZZ_WAY_OUT
-    check(status == 0 || lesson.data_path[0] == '~');
+    check(status == 0 || typed_location());
 #endif
     return 0;
 }
