@@ -36,6 +36,7 @@ TEST(QuadDiskSource, FaultsNameTheirLineAndColumn) {
         {"problem: x\n", "t.qd:1: error: a file NAME KIND line comes first"},
         {"file X sums\n", "t.qd:1: error: write file NAME KIND"},
         {"file ..\\X problems\n", "t.qd:1: error: the file name ..\\X may hold no"},
+        {"file . list\n", "t.qd:1: error: the file name . may hold no"},
         {"file X problems\nrecord 2\n", "t.qd:2: error: this is record 1, not 2"},
         {"file X problems\n  answer: [1]\n",
          "t.qd:2: error: a problem begins with its problem: lines"},

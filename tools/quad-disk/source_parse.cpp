@@ -135,13 +135,16 @@ struct Parser {
             error(n, 0, "write file NAME KIND, KIND being problems, steps, examples or list");
         }
         const std::string name = w.size() > 1 ? w[1] : "";
-        bool bad_name =
-            name.find_first_of("/\\:") != std::string::npos || name.find("..") != std::string::npos;
+        // "." would name the output folder itself.
+        bool bad_name = name == "." || name.find_first_of("/\\:") != std::string::npos ||
+                        name.find("..") != std::string::npos;
         for (char c : name) {
             bad_name |= static_cast<unsigned char>(c) <= 32 || static_cast<unsigned char>(c) >= 127;
         }
         if (w.size() > 1 && bad_name) {
-            error(n, 0, "the file name " + name + " may hold no /, \\, :, .. or other than ASCII");
+            error(n, 0,
+                  "the file name " + name +
+                      " may hold no /, \\, :, .. or other than ASCII, nor be .");
         }
         files.push_back(SourceFile{name, kind, path, n, {}, {}, {}});
         open = true;
