@@ -14,7 +14,9 @@ extern char** environ;
 namespace pc {
 namespace {
 
-constexpr int MAX_REPORTS = 9999;
+// Numbers grow past four digits rather than run out: a report is never lost
+// for want of a name.
+constexpr int MAX_REPORTS = 99'999'999;
 
 // The number after the highest report-NNNN.txt already in the folder.
 int next_number(const std::string& folder) {

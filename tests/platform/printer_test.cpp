@@ -34,6 +34,12 @@ TEST(Printer, ReportsAreNumberedNeverOverwrittenAndEndLinesInCrLf) {
     printer.close();
     EXPECT_EQ(printer.last_report(), tmp / "reports/report-0004.txt");
     EXPECT_EQ(contents(tmp / "reports/report-0002.txt"), "older report");
+
+    // The numbers go on past four digits.
+    tmp.write("reports/report-9999.txt", "");
+    ASSERT_TRUE(printer.open());
+    printer.close();
+    EXPECT_EQ(printer.last_report(), tmp / "reports/report-10000.txt");
 }
 
 TEST(Printer, WithLpEachReportIsAlsoHandedToTheSpooler) {
