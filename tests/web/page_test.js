@@ -167,6 +167,12 @@ test('typed keys: dialog, subjects, a right answer praised, the report downloade
   const report = fs.readFileSync(await download.path(), 'latin1');
   assert.match(report, /Ann/);
   assert.match(report, /\r\n/);
+  // Its print button hands the same text to the browser's print dialog.
+  await page.evaluate(() => { window.print = () => { window.printed = document.getElementById('print-sheet').textContent; }; });
+  await page.click('#reports button');
+  const printed = await page.evaluate(() => window.printed);
+  assert.equal(printed, report.replace(/\r\n/g, '\n'));
+  await page.focus('#screen');
   await page.waitForFunction(() => Module._qc_screen_text && /P to print/.test(Module.UTF8ToString(Module._qc_screen_text())));
   await page.keyboard.press('Escape');
   await page.waitForFunction(() => /Exit/.test(Module.UTF8ToString(Module._qc_screen_text())));

@@ -275,16 +275,29 @@ mergeInto(LibraryManager.library, {
     QCPage.nextTime += n / rate;
   },
 
-  // A printed report, offered as a text file to download.
+  // A printed report, offered as a text file to download and to the
+  // browser's print dialog.
   qc_page_offer_report__deps: ['$QCPage'],
   qc_page_offer_report: function (name, text, length) {
-    var blob = new Blob([HEAPU8.slice(text, text + length)], {type: 'text/plain'});
+    var bytes = HEAPU8.slice(text, text + length);
+    var blob = new Blob([bytes], {type: 'text/plain'});
+    var entry = document.createElement('div');
     var link = document.createElement('a');
     link.href = URL.createObjectURL(blob);
     link.download = UTF8ToString(name);
     link.textContent = link.download;
+    var print = document.createElement('button');
+    print.textContent = 'print';
+    print.onclick = function () {
+      var sheet = document.getElementById('print-sheet');
+      sheet.textContent = new TextDecoder('latin1').decode(bytes).replace(/\r\n/g, '\n');
+      window.print();
+      document.getElementById('screen').focus();
+    };
+    entry.appendChild(link);
+    entry.appendChild(print);
     var list = document.getElementById('reports');
-    list.appendChild(link);
+    list.appendChild(entry);
     list.hidden = false;
     link.click();
   },
