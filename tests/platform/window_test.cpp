@@ -166,10 +166,12 @@ TEST(Window, AnswersTheDialogShowsTheMenuAndEndsWhenClosed) {
         const Picture window = read_ppm(shot);
         // SDL centred the 960 x 720 window on the 1024 x 768 screen.
         Picture picture{960, 720, {}};
-        for (int y = 24; y < 24 + 720 && window.width == 1024; ++y)
+        const bool whole = window.width == 1024 && window.rgb.size() == 1024u * 768u * 3u;
+        for (int y = 24; y < 24 + 720 && whole; ++y)
             picture.rgb +=
                 window.rgb.substr(3 * (static_cast<std::size_t>(y) * 1024 + 32), 3 * 960);
-        ASSERT_EQ(picture.rgb.size(), 960u * 720u * 3u) << "no screenshot of " << window.width;
+        // No early return: the program and Xvfb are stopped below whatever is seen.
+        EXPECT_TRUE(whole) << "no screenshot of the whole screen";
         const struct {
             double x, y;
             int colour;
