@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "data/record_file.h"
+#include "practice/problem_runner.h"
 #include "text/font.h"
 #include "text/math_text.h"
 
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int LARGE_LINE_COLUMNS = 39;
 constexpr int ANSWER_LINE_SIZE = 200;
-constexpr int PROBLEM_SLOTS = 27;
 constexpr int SOLVE_IT_GOAL = 20;
 constexpr int STEPS_LINES = 24;
 constexpr int STEP_GROUP_LINES = 7;
