@@ -49,11 +49,12 @@ TEST(Course, EveryTopicIsCompleteAndWorksOutRight) {
         for (const std::string& fault : verify_topic(t)) {
             ADD_FAILURE() << fault;
         }
-        // No problem twice in a file, and none shared by the two files of a topic.
+        // No problem twice in a topic, not even with its terms or factors in another
+        // order.
         std::set<std::string> seen;
         for (const auto* set : {&t.solve, &t.build}) {
             for (const Problem& p : *set) {
-                EXPECT_TRUE(seen.insert(problem_key(p)).second) << t.name << ": " << problem_key(p);
+                EXPECT_TRUE(seen.insert(identity(p)).second) << t.name << ": " << problem_key(p);
             }
         }
     }

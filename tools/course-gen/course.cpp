@@ -3,6 +3,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "course-gen/same_problem.h"
 #include "text/math_text.h"
 
 namespace course {
@@ -35,7 +36,7 @@ std::string line_fault(const MathLine& line, const char* what) {
 }
 
 // Draws problems of every tier, easiest first, spreading count over the tiers, and
-// never one whose lines were seen before in this topic.
+// never one seen before in this topic, in any order of its terms and factors.
 std::vector<Problem> draw_problems(const Topic& t, Rng& rng, int count,
                                    std::set<std::string>& seen) {
     std::vector<Problem> out;
@@ -49,7 +50,7 @@ std::vector<Problem> draw_problems(const Topic& t, Rng& rng, int count,
                                              std::to_string(tier) + " runs out of problems");
                 }
                 Problem p = t.make(rng, tier);
-                if (!layout_fault(p).empty() || !seen.insert(problem_key(p)).second) {
+                if (!layout_fault(p).empty() || !seen.insert(identity(p)).second) {
                     continue;
                 }
                 out.push_back(std::move(p));
@@ -70,14 +71,8 @@ int group_count(const std::vector<std::string>& steps) {
     return groups;
 }
 
-// The example's answer stands out in inverse video: what follows the last "= " of
-// its last line, or the whole line when it has no "=".
-void highlight_answer(MathLine& line) {
-    if (line.bytes.rfind("Check", 0) == 0) {
-        return;  // a closing check repeats the problem; the answer came a step before
-    }
-    const std::size_t eq = line.bytes.rfind("= ");
-    for (std::size_t i = eq == std::string::npos ? 0 : eq + 2; i < line.bytes.size(); ++i) {
+void inverse(MathLine& line, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to && i < line.bytes.size(); ++i) {
         if (static_cast<unsigned char>(line.bytes[i]) >= 32) {
             line.bytes[i] =
                 static_cast<char>(static_cast<unsigned char>(line.bytes[i]) | FIXED_BIT);
@@ -85,17 +80,48 @@ void highlight_answer(MathLine& line) {
     }
 }
 
+// A solution "x = 5" stated in a result line, alone or beside the other one
+// ("x = -5 or x = 3"), shows its value in inverse video.
+void show_solution(MathLine& line, const std::string& solution) {
+    const std::string& b = line.bytes;
+    for (std::size_t at = b.find(solution); at != std::string::npos;
+         at = b.find(solution, at + 1)) {
+        const std::size_t end = at + solution.size();
+        const bool alone = (at == 0 || (at >= 4 && b.compare(at - 4, 4, " or ") == 0)) &&
+                           (end == b.size() || b.compare(end, 4, " or ") == 0);
+        if (alone) {
+            inverse(line, at + solution.find("= ") + 2, end);
+        }
+    }
+}
+
+// The example ends on its answer in inverse video: what follows the last "= " of
+// its last line, or the whole line when it has no "=". Each solution of an
+// equation or a system stands out wherever a step states it.
 std::vector<MathLine> example_lines(const Problem& p) {
     std::vector<MathLine> lines = {p.lines[0], p.lines[1]};
     for (const auto& step : p.steps) {
         lines.push_back(step.at(0));
         lines.push_back(step.size() > 1 ? step[1] : plain_line());
     }
-    highlight_answer(lines[lines.size() - 2]);
+    for (const MathLine& answer : p.answers) {
+        const std::string solution = readable(answer.bytes);
+        if (solution.find(" = ") == std::string::npos)
+            continue;
+        for (std::size_t i = 2; i < lines.size(); ++i)
+            show_solution(lines[i], solution);
+    }
+    MathLine& last = lines[lines.size() - 2];
+    const std::size_t eq = last.bytes.rfind("= ");
+    inverse(last, eq == std::string::npos ? 0 : eq + 2, last.bytes.size());
     return lines;
 }
 
 }  // namespace
+
+std::string identity(const Problem& p) {
+    return problem_identity(p.lines[0].bytes, p.lines[1].bytes);
+}
 
 std::string problem_key(const Problem& p) {
     return readable(p.lines[0].bytes) + "\n" + readable(p.lines[1].bytes);
@@ -115,8 +141,8 @@ std::string layout_fault(const Problem& p) {
         if (fault.empty())
             fault = line_fault(l, "hint line");
     }
-    if (fault.empty() && (p.hints.size() % 2 != 0 || p.hints.size() < 4 || p.hints.size() > 8)) {
-        fault = "hints are not 2 to 4 pairs: " + problem_key(p);
+    if (fault.empty() && (p.hints.size() % 2 != 0 || p.hints.size() < 4 || p.hints.size() > 10)) {
+        fault = "hints are not 2 to 5 pairs: " + problem_key(p);
     }
     if (fault.empty() && p.lines[0].bytes.empty()) {
         fault = "empty first problem line";
@@ -200,7 +226,7 @@ Course make_course(std::uint64_t seed) {
                 Problem p = t.make(rng, t.example_tiers[&ex - files.examples]);
                 ex = example_lines(p);
                 if (p.steps.size() == pairs && example_fault(ex, pairs).empty() &&
-                    seen.insert(problem_key(p)).second) {
+                    seen.insert(identity(p)).second) {
                     break;
                 }
             }

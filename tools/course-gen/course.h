@@ -35,7 +35,7 @@ struct Course {
 Course make_course(std::uint64_t seed);
 
 // The layout rules a problem must keep to be drawn whole: every line fits the
-// large layout and has glyphs, all letters are small, hints come in 2 to 4 pairs.
+// large layout and has glyphs, all letters are small, hints come in 2 to 5 pairs.
 // Empty when it fits, else what is wrong.
 std::string layout_fault(const Problem& p);
 // The same for the study files of a topic, and for one worked example of a steps
@@ -43,7 +43,10 @@ std::string layout_fault(const Problem& p);
 std::string example_fault(const std::vector<MathLine>& example, std::size_t pairs);
 std::string study_fault(const TopicFiles& files);
 
-// The identity of a problem within its topic: its two lines as text.
+// A problem's two lines as text, for messages.
 std::string problem_key(const Problem& p);
+// What no two problems of a topic share: the lines with their terms, factors and
+// equations in a fixed order.
+std::string identity(const Problem& p);
 
 }  // namespace course

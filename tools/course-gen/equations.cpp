@@ -58,10 +58,12 @@ Problem first_degree(Rng& rng, int tier) {
     hint(p, undo(a), "both sides");
     hint(p, line_of("x = " + num(b) + minus_a), plain_line());
     hint(p, p.lines[0], line_of("x = " + num(x)));
+    // The check puts x into the problem as it is written.
+    std::string check = p.lines[0].bytes;
+    check.replace(check.find('x'), 1, x < 0 ? "(" + num(x) + ")" : num(x));
     p.steps = {{join({left, minus_a, " = ", num(b), minus_a})},
-               {line_of("x = " + num(x))},
-               {line_of("Check " + num(x) + " + " + (a < 0 ? "(" + num(a) + ")" : num(a)) + " = " +
-                        num(b))}};
+               {line_of(num(b) + minus_a + " = " + num(x)), line_of("Check " + check)},
+               {line_of("x = " + num(x))}};
     return p;
 }
 
@@ -178,11 +180,12 @@ void add_equation_topics(std::vector<Topic>& topics) {
                           "sides: for x + 7 = 12 subtract 7",
                           "from both sides; for x - 4 = 9 add",
                           "4 to both sides.",
-                          "&Work out the other side: that is",
-                          "x. Type the number after x =, with",
-                          "its - sign if it is negative.",
-                          "&Check: put your number in for x.",
-                          "Both sides must be equal.",
+                          "&Work out the other side. Check:",
+                          "put your number in for x. Both",
+                          "sides must be equal.",
+                          "&That number is x. Type it after",
+                          "x =, with its - sign if it is",
+                          "negative.",
                       },
                       {0, 1}});
     topics.push_back({"FIRST_W.CON",
@@ -214,7 +217,8 @@ void add_equation_topics(std::vector<Topic>& topics) {
                           "&Solve each small equation. Type",
                           "the smaller solution on the first",
                           "line and the larger one on the",
-                          "second line.",
+                          "second (the other way round is",
+                          "right too).",
                       },
                       {1, 4}});
 }

@@ -241,31 +241,40 @@ Problem trinomial_problem(Rng& rng, int tier) {
     pr.lines[0] = Piece(p).line;
     pr.answers[0] = factored(constant(t.k), {t.f1, t.f2}, true);
     pr.answers[1] = answer_line();
+    const long long a = lead(t.f1);
     const long long c = inner.terms.rbegin()->second;
     const long long b = inner.terms.count(Powers{1, 0}) ? inner.terms.at(Powers{1, 0}) : 0;
     const long long p1 = t.f1.terms.rbegin()->second, p2 = t.f2.terms.rbegin()->second;
+    // The numbers are named in the order the answer writes their brackets.
+    const bool f1_first = !written_before(t.f2, t.f1);
+    const long long n1 = f1_first ? p1 : p2, n2 = f1_first ? p2 : p1;
+    const std::string times = num(n1) + " * " + operand(constant(n2)).bytes;
+    const MathLine first_terms = join({monomial(a, 2), " = ", monomial(a, 1), " * x"});
+    const MathLine last_numbers = line_of(num(c) + " = " + times);
+    MathLine middle;
+    if (a == 1) {
+        middle = line_of(num(n1) + " + " + operand(constant(n2)).bytes + " = " + num(b));
+    } else {
+        middle =
+            join({"(" + num(a) + "x)(" + num(p2) + ") + (" + num(p1) + ")(x) = ", monomial(b, 1)});
+    }
     if (t.k > 1) {
         hint(pr, line_of("take out " + num(t.k) + " first"), join({num(t.k), bracketed(inner)}));
     }
-    if (lead(t.f1) == 1) {
+    if (a == 1) {
         hint(pr, "find two numbers", "product " + num(c) + " sum " + num(b));
-        hint(pr, "they are", num(p1) + " and " + num(p2));
+        hint(pr, "they are", num(n1) + " and " + num(n2));
     } else {
-        const long long a = lead(t.f1);
         MathLine split = plain_line();
         put(split, num(a) + "x");
         put_exp(split, "2");
         put(split, " is " + num(a) + "x times x");
-        hint(pr, split, line_of(num(c) + " is " + num(p1) + " times " + num(p2)));
-        hint(pr, line_of("check the x terms"),
-             join({"(" + num(a) + "x)(" + num(p2) + ") + (" + num(p1) + ")(x) = ",
-                   monomial(a * p2 + p1, 1)}));
+        hint(pr, split, line_of(num(c) + " is " + num(n1) + " times " + num(n2)));
+        hint(pr, line_of("check the x terms"), middle);
     }
     hint(pr, join({p, " ="}), factored(constant(t.k), {t.f1, t.f2}, false));
-    pr.steps = {{line_of(num(p1) + " * " + operand(constant(p2)).bytes + " = " + num(c)),
-                 line_of(num(p1) + " + " + operand(constant(p2)).bytes + " = " + num(b))},
-                {factored(constant(1), {t.f1, t.f2}, false)},
-                {join({"Check ", t.f1 * t.f2})}};
+    pr.steps = {
+        {first_terms, last_numbers}, {middle}, {factored(constant(1), {t.f1, t.f2}, false)}};
     return pr;
 }
 
@@ -318,8 +327,9 @@ void add_factoring_topics(std::vector<Topic>& topics) {
                           "with the lowest power it has in",
                           "the terms.",
                           "&Write the GCF: the number first,",
-                          "then the letters, x before y.",
-                          "The GCF here is always positive.",
+                          "then the letters, x before y (the",
+                          "other order is right too). The GCF",
+                          "here is always positive.",
                       },
                       {2, 2}});
     topics.push_back({"FAC.POL",
@@ -334,7 +344,9 @@ void add_factoring_topics(std::vector<Topic>& topics) {
                           "the powers.",
                           "&Write the GCF in front and what",
                           "is left in brackets, highest power",
-                          "first: 6x^2(2x + 3).",
+                          "first: 6x^2(2x + 3), ^2 being the",
+                          "raised 2. Other orders are right",
+                          "too.",
                       },
                       {1, 2}});
     topics.push_back({"FAC.SQR",
@@ -344,30 +356,37 @@ void add_factoring_topics(std::vector<Topic>& topics) {
                           "&A difference of squares is one",
                           "square minus another. Find what",
                           "times itself gives each term:",
-                          "9x^2 is 3x times 3x, 25 is 5 times",
-                          "5.",
+                          "9x^2 = 3x * 3x (^2 is the raised 2,",
+                          "* means times), 25 = 5 * 5.",
                           "&Then a^2 - b^2 = (a + b)(a - b).",
                           "Write the factor with + first:",
-                          "9x^2 - 25 = (3x + 5)(3x - 5).",
+                          "9x^2 - 25 = (3x + 5)(3x - 5). The",
+                          "other order is right too.",
                       },
                       {1, 2}});
     topics.push_back({"FAC_2.TRI",
                       5,
                       trinomial_problem,
                       {
-                          "&For x^2 + bx + c find two numbers",
-                          "that multiply to c and add to b.",
-                          "For x^2 + 7x + 12: 4 * 3 = 12 and",
-                          "4 + 3 = 7. Mind the signs.",
+                          "&Split the first term and the last",
+                          "number: x^2 = x * x (* means times,",
+                          "^2 a raised 2), and 12 = 4 * 3. For",
+                          "3x^2 the brackets start with 3x and",
+                          "x. If all terms share a number,",
+                          "take it out first: it goes in front.",
+                          "&The numbers must give the middle",
+                          "term. With x^2 they add up to it:",
+                          "for x^2 + 7x + 12, 4 + 3 = 7. With",
+                          "3x^2 multiply across: (3x + 1)",
+                          "(x - 5) gives (3x)(-5) + (1)(x),",
+                          "that is -14x. Mind the signs.",
                           "&Write the two factors, the one",
                           "with the larger number first:",
-                          "(x + 4)(x + 3), and (x + 5)(x - 2).",
-                          "If all terms share a number, take",
-                          "it out first and write it in front.",
-                          "&Check: multiply the factors back.",
-                          "You must get the trinomial again.",
+                          "(x + 4)(x + 3), (x + 5)(x - 2). The",
+                          "other order is right too. Check:",
+                          "multiply the factors back.",
                       },
-                      {1, 2}});
+                      {1, 4}});
     topics.push_back({"FACPOLY.CMP",
                       5,
                       complete_problem,
@@ -381,7 +400,8 @@ void add_factoring_topics(std::vector<Topic>& topics) {
                           "difference of squares or a",
                           "trinomial. Write the GCF first,",
                           "then the factor with the larger",
-                          "number: 2x(x + 3)(x - 1).",
+                          "number: 2x(x + 3)(x - 1). Other",
+                          "orders are right too.",
                       },
                       {1, 3}});
 }

@@ -55,7 +55,14 @@ Problem add_problem(Rng& rng, int tier) {
     Problem p;
     std::vector<long long> terms;
     // Two numbers of one size and opposite signs have no sign that wins; the
-    // hints would not fit them.
+    // hints would not fit them. A sum of positive numbers only has no sign to
+    // work out.
+    auto no_negative = [&terms] {
+        for (long long t : terms)
+            if (t < 0)
+                return false;
+        return true;
+    };
     do {
         switch (tier) {
             case 0:
@@ -77,7 +84,7 @@ Problem add_problem(Rng& rng, int tier) {
             default:
                 terms = {rng.nonzero(-20, 20), rng.nonzero(-20, 20), rng.nonzero(-20, 20)};
         }
-    } while (terms.size() == 2 && terms[0] == -terms[1]);
+    } while ((terms.size() == 2 && terms[0] == -terms[1]) || no_negative());
     long long total = 0;
     for (long long t : terms)
         total += t;
@@ -279,7 +286,8 @@ void add_signed_topics(std::vector<Topic>& topics) {
                           "&Numbers side by side in brackets",
                           "are multiplied: (-3)(4) means -3",
                           "times 4. First multiply the sizes",
-                          "and forget the signs for a moment.",
+                          "and forget the signs for a moment:",
+                          "3 * 4 = 12 (* means times).",
                           "&Now count the minus signs. An even",
                           "count (0, 2, 4) makes the product",
                           "positive. An odd count (1, 3) makes",

@@ -96,10 +96,12 @@ Problem addition(Rng& rng, int tier) {
         const MathLine sum = eq_line(s);
         const MathLine back = put_back(e1, x_known, x_known ? x : y);
         const std::string known = x_known ? "x = " + num(x) : "y = " + num(y);
-        if (tier == 2) {
-            hint(p, line_of("times " + num(m2) + " the second"), eq_line(times(e2, m2)));
-        } else if (tier == 3) {
-            hint(p, eq_line(times(e1, m1)), eq_line(times(e2, m2)));
+        // Each scaled equation comes with the number it was multiplied by.
+        if (tier == 3) {
+            hint(p, line_of(num(m1) + " times the first"), eq_line(times(e1, m1)));
+        }
+        if (tier >= 2) {
+            hint(p, line_of(num(m2) + " times the second"), eq_line(times(e2, m2)));
         }
         hint(p, line_of(tier == 1 ? "subtract them" : "add the equations"), sum);
         hint(p, line_of(known + " so"), back);
@@ -204,15 +206,17 @@ void add_system_topics(std::vector<Topic>& topics) {
                           "number (or each equation by its",
                           "own number).",
                           "&Add the two equations: the y terms",
-                          "cancel. (If the x terms are the",
-                          "same instead, subtract to cancel",
-                          "them.)",
-                          "&Solve what is left for x.",
-                          "&Put the value of x into the first",
+                          "cancel. If the x terms are the same",
+                          "instead, subtract the equations:",
+                          "then the x terms cancel.",
+                          "&Solve what is left for the one",
+                          "letter in it.",
+                          "&Put that value into the first",
                           "equation.",
-                          "&Solve it for y. Type x on the",
-                          "first answer line and y on the",
-                          "second, with a - sign if negative.",
+                          "&Solve it for the other letter.",
+                          "Type x on the first answer line",
+                          "and y on the second, with a - sign",
+                          "if negative.",
                       },
                       {0, 2}});
     topics.push_back({"LINEAR.SUB",

@@ -1,0 +1,13 @@
+// When two problems are the same exercise: equal up to the order of terms,
+// factors, the sides of an equation and the equations of a system.
+#pragma once
+
+#include <string>
+
+namespace course {
+
+// The same text for two problems (their two lines, as stored) exactly when one
+// is the other with terms, factors, sides or equations written in another order.
+std::string problem_identity(const std::string& first, const std::string& second);
+
+}  // namespace course
