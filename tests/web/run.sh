@@ -25,9 +25,13 @@ if [ ${#missing[@]} -gt 0 ]; then
         DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"; } ||
         { echo "web page tests: cannot install ${missing[*]}"; exit $unavailable; }
 fi
-# The exact version named in package.json; playwright-core drives the browser
-# that is installed and downloads none.
-[ -d tests/web/node_modules/playwright-core ] ||
+# The exact version named in package.json (one that Debian 12's node 18 runs);
+# playwright-core drives the browser that is installed and downloads none.
+installed() {
+    node -p "require('./tests/web/node_modules/playwright-core/package.json').version" 2>/dev/null
+}
+wanted="$(node -p "require('./tests/web/package.json').dependencies['playwright-core']")"
+[ "$(installed)" = "$wanted" ] ||
     (cd tests/web && npm install --no-audit --no-fund --no-save --loglevel=error) ||
     { echo "web page tests: cannot install playwright-core"; exit $unavailable; }
 scripts/build-web.sh >/dev/null
