@@ -1,5 +1,6 @@
 #include "platform/options.h"
 
+#include <getopt.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,8 +18,11 @@ constexpr const char* USAGE = R"(usage: quad-crusher [options]
   --scale N                window size N x 320 x 240 (1..10, default 3)
   --fullscreen             start in full screen (Alt-Enter toggles)
   --disk DIR               the folder that \ stands for (default: disk beside the program)
-  --drive X=DIR            the folder that drive X: stands for (repeatable)
+  --drive X=DIR            the folder that drive X: stands for, X being A, B or C
+                           (repeatable; default: the current directory)
   --printer DIR|lp         where printed reports go (default ./reports); lp also prints them
+  --from-desktop           started from a desktop menu: reports go by default to
+                           "QUAD-CRUSHER reports" in the documents folder (or the home folder)
   --keys SCRIPT            headless: the keys to type, e.g. "Ann<Enter><wait:500><shot:menu>"
   --keys-file FILE         headless: the same, read from a file
   --screenshots DIR        headless: save <shot:NAME> screens and final.png there
@@ -29,8 +33,91 @@ constexpr const char* USAGE = R"(usage: quad-crusher [options]
   --wav FILE               headless: the speaker's output as a 48 kHz WAV
   --demo NAME              play fireworks0, fireworks1, finale, jingles or tunes and exit
   --seed N                 start the random generator at N instead of 17
-  --help, --version
+  -h, --help               this text
+  --version                the program's version
+A value follows its option as the next word or after '=' (--scale=4).
+Each printed report is also counted in scores.csv, one line a report, in the same folder.
+Exit status: 0 after the farewell, 1 on a failure, 2 for bad options, 3 when the headless
+key script runs out while the program waits for a key.
 )";
+
+// Every option's getopt value; the short ones are their letter.
+enum Id : int {
+    HELP = 'h',
+    BACKEND = 256,
+    SCALE,
+    FULLSCREEN,
+    DISK,
+    DRIVE,
+    PRINTER,
+    FROM_DESKTOP,
+    KEYS,
+    KEYS_FILE,
+    SCREENSHOTS,
+    FRAMES,
+    SCREEN_TEXT,
+    TRACE,
+    WAV,
+    DEMO,
+    SEED,
+    VERSION,
+};
+
+constexpr option LONG_OPTIONS[] = {
+    {"backend", required_argument, nullptr, BACKEND},
+    {"scale", required_argument, nullptr, SCALE},
+    {"fullscreen", no_argument, nullptr, FULLSCREEN},
+    {"disk", required_argument, nullptr, DISK},
+    {"drive", required_argument, nullptr, DRIVE},
+    {"printer", required_argument, nullptr, PRINTER},
+    {"from-desktop", no_argument, nullptr, FROM_DESKTOP},
+    {"keys", required_argument, nullptr, KEYS},
+    {"keys-file", required_argument, nullptr, KEYS_FILE},
+    {"screenshots", required_argument, nullptr, SCREENSHOTS},
+    {"frames", required_argument, nullptr, FRAMES},
+    {"screen-text", required_argument, nullptr, SCREEN_TEXT},
+    {"trace", required_argument, nullptr, TRACE},
+    {"wav", required_argument, nullptr, WAV},
+    {"demo", required_argument, nullptr, DEMO},
+    {"seed", required_argument, nullptr, SEED},
+    {"help", no_argument, nullptr, HELP},
+    {"version", no_argument, nullptr, VERSION},
+    {nullptr, 0, nullptr, 0},
+};
+
+// "+": options end at the first word that is none (a stray word is refused
+// rather than moved about); ":": a missing value is told apart from an unknown option.
+constexpr const char* SHORT_OPTIONS = "+:h";
+
+// The option's name as a person types it.
+std::string name_of(int id) {
+    for (const option& o : LONG_OPTIONS)
+        if (o.name != nullptr && o.val == id)
+            return std::string("--") + o.name;
+    return "option";
+}
+
+// The long options a typed word could stand for (getopt takes any unique beginning).
+std::string candidates(std::string_view word) {
+    word = word.substr(0, word.find('='));
+    if (word.size() < 3 || word.substr(0, 2) != "--")
+        return {};
+    std::string names;
+    int count = 0;
+    for (const option& o : LONG_OPTIONS) {
+        if (o.name != nullptr &&
+            std::string_view(o.name).substr(0, word.size() - 2) == word.substr(2)) {
+            names += (count++ == 0 ? "--" : ", --") + std::string(o.name);
+        }
+    }
+    return count > 1 ? names : std::string();
+}
+
+// getopt takes the next word as the value even when it is an option itself:
+// "--printer --backend headless" would print into a folder named --backend.
+bool looks_like_option(std::string_view word) {
+    return (word.size() > 2 && word.substr(0, 2) == "--") || word == "-h";
+}
 
 // long long: long has only 32 bits in the web build, too few for a seed.
 bool parse_number(std::string_view text, long long low, long long high, long long& value) {
@@ -47,6 +134,109 @@ bool read_whole_file(const std::string& path, std::string& text) {
     all << in.rdbuf();
     text = all.str();
     return true;
+}
+
+struct Parsing {
+    Options& options;
+    std::string& error;
+    std::string keys_script;
+
+    bool fail(std::string message) {
+        error = std::move(message);
+        return false;
+    }
+
+    bool take(int id, const std::string& value);
+};
+
+bool Parsing::take(int id, const std::string& value) {
+    long long number = 0;
+    switch (id) {
+        case HELP:
+            options.help = true;
+            return true;
+        case VERSION:
+            options.version = true;
+            return true;
+        case FULLSCREEN:
+            options.fullscreen = true;
+            return true;
+        case FROM_DESKTOP:
+            options.from_desktop = true;
+            return true;
+        case BACKEND:
+            if (value == "sdl")
+                options.backend = Options::Backend::sdl;
+            else if (value == "headless")
+                options.backend = Options::Backend::headless;
+            else
+                return fail("--backend is sdl or headless, not '" + value + "'");
+            return true;
+        case SCALE:
+            if (!parse_number(value, 1, 10, number))
+                return fail("--scale is a whole number 1..10, not '" + value + "'");
+            options.scale = static_cast<int>(number);
+            return true;
+        case FRAMES:
+            if (!parse_number(value, 1, 3'600'000, number))
+                return fail("--frames is a number of milliseconds 1..3600000, not '" + value + "'");
+            options.frames_ms = number;
+            return true;
+        case SEED:
+            if (!parse_number(value, 0, 4'294'967'295LL, number))
+                return fail("--seed is a whole number 0..4294967295, not '" + value + "'");
+            options.seed = static_cast<std::uint32_t>(number);
+            return true;
+        case DRIVE: {
+            // The start-up dialog asks only for these drives.
+            const int letter =
+                value.size() < 3 ? 0 : std::toupper(static_cast<unsigned char>(value[0]));
+            if (letter < 'A' || letter > 'C' || value[1] != '=')
+                return fail("--drive is X=DIR (A, B or C, '=', a folder), not '" + value + "'");
+            options.drives[static_cast<std::size_t>(letter - 'A')] = value.substr(2);
+            return true;
+        }
+        case PRINTER:
+            if (value == "lp")
+                options.printer_lp = true;
+            else
+                options.printer_dir = value;
+            return true;
+        case DEMO: {
+            static constexpr std::string_view DEMOS[] = {"fireworks0", "fireworks1", "finale",
+                                                         "jingles", "tunes"};
+            if (std::find(std::begin(DEMOS), std::end(DEMOS), value) == std::end(DEMOS))
+                return fail("--demo is fireworks0, fireworks1, finale, jingles or tunes, not '" +
+                            value + "'");
+            options.demo = value;
+            return true;
+        }
+        case KEYS:
+            keys_script = value;
+            options.keys_given = true;
+            return true;
+        case KEYS_FILE:
+            if (!read_whole_file(value, keys_script))
+                return fail("--keys-file: cannot read '" + value + "'");
+            options.keys_given = true;
+            return true;
+        case DISK:
+            options.disk = value;
+            return true;
+        case SCREENSHOTS:
+            options.screenshots = value;
+            return true;
+        case SCREEN_TEXT:
+            options.screen_text = value;
+            return true;
+        case TRACE:
+            options.trace = value;
+            return true;
+        case WAV:
+            options.wav = value;
+            return true;
+    }
+    return fail("unknown option");
 }
 
 }  // namespace
@@ -68,129 +258,43 @@ std::string program_folder() {
 bool parse_options(int argc, char** argv, Options& options, std::string& error) {
     options = Options{};
     options.disk = program_folder() + "/disk";
-    std::string keys_script;
-    bool keys_given = false;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view option = argv[i];
-        if (option == "--help") {
-            options.help = true;
-            continue;
+    Parsing parsing{options, error, {}};
+    optind = 0;  // a fresh scan each time (the tests and the fuzzer parse many)
+    opterr = 0;  // the messages below name the option instead
+    for (;;) {
+        const int before = optind == 0 ? 1 : optind;
+        const int id = getopt_long(argc, argv, SHORT_OPTIONS, LONG_OPTIONS, nullptr);
+        if (id == -1)
+            break;
+        const std::string word = before < argc ? argv[before] : "";
+        if (id == ':')
+            return parsing.fail(name_of(optopt) + " needs a value");
+        if (id == '?') {
+            // A known option given a value it does not take, or an unknown letter.
+            if (optopt >= BACKEND || (optopt == HELP && word.substr(0, 2) == "--"))
+                return parsing.fail(name_of(optopt) + " takes no value, not '" + word + "'");
+            if (optopt != 0)
+                return parsing.fail("unknown option '-" +
+                                    std::string(1, static_cast<char>(optopt)) + "'");
+            const std::string names = candidates(word);
+            if (!names.empty())
+                return parsing.fail("'" + word + "' could be " + names);
+            return parsing.fail("unknown option '" + word + "'");
         }
-        if (option == "--version") {
-            options.version = true;
-            continue;
-        }
-        if (option == "--fullscreen") {
-            options.fullscreen = true;
-            continue;
-        }
-        static constexpr std::string_view WITH_VALUE[] = {
-            "--backend", "--scale",     "--disk",        "--drive",  "--printer",
-            "--keys",    "--keys-file", "--screenshots", "--frames", "--screen-text",
-            "--trace",   "--wav",       "--demo",        "--seed"};
-        if (std::find(std::begin(WITH_VALUE), std::end(WITH_VALUE), option) ==
-            std::end(WITH_VALUE)) {
-            error = "unknown option '" + std::string(option) + "'";
+        const std::string value = optarg != nullptr ? optarg : "";
+        // A value of its own word that is an option: the value was left out.
+        if (optarg != nullptr && optind == before + 2 && looks_like_option(value))
+            return parsing.fail(name_of(id) + " needs a value (" + value + " is an option; write " +
+                                name_of(id) + "=" + value + " if it is the value)");
+        if (optarg != nullptr && value.empty() && id != KEYS)
+            return parsing.fail(name_of(id) + " needs a value");
+        if (!parsing.take(id, value))
             return false;
-        }
-        if (i + 1 >= argc) {
-            error = std::string(option) + " needs a value";
-            return false;
-        }
-        std::string value = argv[++i];
-        if (value.empty() && option != "--keys") {
-            error = std::string(option) + " needs a value";
-            return false;
-        }
-        long long number = 0;
-        if (option == "--backend") {
-            if (value == "sdl")
-                options.backend = Options::Backend::sdl;
-            else if (value == "headless")
-                options.backend = Options::Backend::headless;
-            else {
-                error = "--backend is sdl or headless, not '" + value + "'";
-                return false;
-            }
-        } else if (option == "--scale") {
-            if (!parse_number(value, 1, 10, number)) {
-                error = "--scale is a whole number 1..10, not '" + value + "'";
-                return false;
-            }
-            options.scale = static_cast<int>(number);
-        } else if (option == "--frames") {
-            if (!parse_number(value, 1, 3'600'000, number)) {
-                error = "--frames is a number of milliseconds 1..3600000, not '" + value + "'";
-                return false;
-            }
-            options.frames_ms = number;
-        } else if (option == "--seed") {
-            if (!parse_number(value, 0, 4'294'967'295LL, number)) {
-                error = "--seed is a whole number 0..4294967295, not '" + value + "'";
-                return false;
-            }
-            options.seed = static_cast<std::uint32_t>(number);
-        } else if (option == "--drive") {
-            if (value.size() < 3 || !std::isalpha(static_cast<unsigned char>(value[0])) ||
-                value[1] != '=') {
-                error = "--drive is X=DIR (a drive letter, '=', a folder), not '" + value + "'";
-                return false;
-            }
-            int drive = std::toupper(static_cast<unsigned char>(value[0])) - 'A';
-            options.drives[static_cast<std::size_t>(drive)] = value.substr(2);
-        } else if (option == "--printer") {
-            if (value == "lp")
-                options.printer_lp = true;
-            else
-                options.printer_dir = value;
-        } else if (option == "--demo") {
-            static constexpr std::string_view DEMOS[] = {"fireworks0", "fireworks1", "finale",
-                                                         "jingles", "tunes"};
-            if (std::find(std::begin(DEMOS), std::end(DEMOS), value) == std::end(DEMOS)) {
-                error = "--demo is fireworks0, fireworks1, finale, jingles or tunes, not '" +
-                        value + "'";
-                return false;
-            }
-            options.demo = value;
-        } else if (option == "--keys") {
-            keys_script = value;
-            keys_given = true;
-        } else if (option == "--keys-file") {
-            if (!read_whole_file(value, keys_script)) {
-                error = "--keys-file: cannot read '" + value + "'";
-                return false;
-            }
-            keys_given = true;
-        } else if (option == "--disk") {
-            options.disk = value;
-        } else if (option == "--screenshots") {
-            options.screenshots = value;
-        } else if (option == "--screen-text") {
-            options.screen_text = value;
-        } else if (option == "--trace") {
-            options.trace = value;
-        } else if (option == "--wav") {
-            options.wav = value;
-        }
     }
-    if (options.backend != Options::Backend::headless) {
-        const char* headless_only = keys_given                     ? "--keys"
-                                    : !options.screenshots.empty() ? "--screenshots"
-                                    : options.frames_ms != 0       ? "--frames"
-                                    : !options.screen_text.empty() ? "--screen-text"
-                                    : !options.wav.empty()         ? "--wav"
-                                                                   : nullptr;
-        if (headless_only != nullptr) {
-            error = std::string(headless_only) +
-                    " is for the headless backend (add --backend headless)";
-            return false;
-        }
-    }
-    if (options.frames_ms != 0 && options.screenshots.empty()) {
-        error = "--frames needs --screenshots DIR to save them in";
-        return false;
-    }
-    return parse_key_script(keys_script, options.keys, error);
+    if (optind < argc)
+        return parsing.fail("unexpected argument '" + std::string(argv[optind]) + "'");
+    return parse_key_script(parsing.keys_script, options.keys, error) &&
+           check_options(options, error);
 }
 
 }  // namespace pc

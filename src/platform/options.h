@@ -18,9 +18,11 @@ struct Options {
     bool fullscreen = false;
     std::string disk;                    // the folder "\" stands for
     std::array<std::string, 26> drives;  // A..Z; empty: the current directory
-    std::string printer_dir = "reports";
+    std::string printer_dir;             // empty until given, then filled in by check_options
     bool printer_lp = false;
+    bool from_desktop = false;  // started from a desktop menu, not a terminal
     std::vector<ScriptItem> keys;
+    bool keys_given = false;
     std::string screenshots, screen_text, trace, wav, demo;
     long frames_ms = 0;  // 0: no frames
     std::optional<std::uint32_t> seed;
@@ -30,9 +32,16 @@ struct Options {
 // The folder of the running program (to find the bundled disk and fonts).
 std::string program_folder();
 
-// Parses argv into options. On a fault returns false with a message that names
-// it in error. disk defaults to the "disk" folder beside the program.
+// Parses argv into options (as getopt_long reads them: "--scale 4" or
+// "--scale=4"), then checks them with check_options. On a fault returns false
+// with a message that names it in error. disk defaults to the "disk" folder
+// beside the program.
 bool parse_options(int argc, char** argv, Options& options, std::string& error);
+
+// What can be checked only once every option is read: options that need
+// others, and the defaults that depend on them. Each check sets error and
+// returns false on a fault.
+bool check_options(Options& options, std::string& error);
 
 // The usage text for --help and for faults.
 const char* usage_text();

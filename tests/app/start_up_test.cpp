@@ -42,8 +42,8 @@ TEST_F(StartUp, AnswersBecomeTheLessonsFields) {
     };
     for (const Case& c : cases) {
         SetUp();
-        int status = run_program(c.keys, {"--drive", "B=" + disk.path(), "--drive",
-                                          "C=" + disk.path(), "--drive", "D=" + disk.path()});
+        int status =
+            run_program(c.keys, {"--drive", "B=" + disk.path(), "--drive", "C=" + disk.path()});
         SCOPED_TRACE(c.keys);
         std::string name = lesson.student_name;
         EXPECT_EQ(name, c.name);

@@ -42,6 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (ok) {
         check(options.scale >= 1 && options.scale <= 10);
         check(options.frames_ms >= 0 && options.frames_ms <= 3'600'000);
+        check(!options.printer_dir.empty());
+        for (std::size_t drive = 3; drive < options.drives.size(); ++drive)
+            check(options.drives[drive].empty());  // only the dialog's A, B and C
     }
     // The last argument alone, as a key script.
     std::vector<pc::ScriptItem> items;

@@ -1,0 +1,30 @@
+// The checks of the whole command line, after every option is read.
+#include "platform/options.h"
+#include "platform/reports_folder.h"
+
+namespace pc {
+
+bool check_options(Options& options, std::string& error) {
+    if (options.backend != Options::Backend::headless) {
+        const char* headless_only = options.keys_given             ? "--keys"
+                                    : !options.screenshots.empty() ? "--screenshots"
+                                    : options.frames_ms != 0       ? "--frames"
+                                    : !options.screen_text.empty() ? "--screen-text"
+                                    : !options.wav.empty()         ? "--wav"
+                                                                   : nullptr;
+        if (headless_only != nullptr) {
+            error = std::string(headless_only) +
+                    " is for the headless backend (add --backend headless)";
+            return false;
+        }
+    }
+    if (options.frames_ms != 0 && options.screenshots.empty()) {
+        error = "--frames needs --screenshots DIR to save them in";
+        return false;
+    }
+    if (options.printer_dir.empty())
+        options.printer_dir = options.from_desktop ? desktop_reports_folder() : "reports";
+    return true;
+}
+
+}  // namespace pc

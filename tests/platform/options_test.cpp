@@ -1,0 +1,185 @@
+#include "platform/options.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/reports_folder.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+bool parse(std::vector<std::string> words, pc::Options& options, std::string& error) {
+    words.insert(words.begin(), "quad-crusher");
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    return pc::parse_options(static_cast<int>(words.size()), argv.data(), options, error);
+}
+
+// Sets environment variables for one scope and puts the old values back.
+class Environment {
+  public:
+    void set(const char* name, const std::string& value) {
+        const char* old = std::getenv(name);
+        saved_.push_back({name, old != nullptr, old != nullptr ? old : ""});
+        setenv(name, value.c_str(), 1);
+    }
+    void unset(const char* name) {
+        const char* old = std::getenv(name);
+        saved_.push_back({name, old != nullptr, old != nullptr ? old : ""});
+        unsetenv(name);
+    }
+    ~Environment() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->had)
+                setenv(it->name, it->value.c_str(), 1);
+            else
+                unsetenv(it->name);
+        }
+    }
+
+  private:
+    struct Saved {
+        const char* name;
+        bool had;
+        std::string value;
+    };
+    std::vector<Saved> saved_;
+};
+
+TEST(Options, ValuesComeAsTheNextWordOrAfterAnEqualsSign) {
+    struct Case {
+        std::vector<std::string> words;
+        std::function<bool(const pc::Options&)> holds;
+        const char* what;
+    } cases[] = {
+        {{"--scale=4"}, [](auto& o) { return o.scale == 4; }, "--scale=4"},
+        {{"--scale", "5"}, [](auto& o) { return o.scale == 5; }, "--scale 5"},
+        {{"-h"}, [](auto& o) { return o.help; }, "-h"},
+        {{"--help"}, [](auto& o) { return o.help; }, "--help"},
+        {{"--version"}, [](auto& o) { return o.version; }, "--version"},
+        {{"--back=headless"},
+         [](auto& o) { return o.backend == pc::Options::Backend::headless; },
+         "a unique beginning of a name"},
+        {{"--printer=--odd"},
+         [](auto& o) { return o.printer_dir == "--odd"; },
+         "after =, a value may begin with --"},
+        {{"--printer", "lp"},
+         [](auto& o) { return o.printer_lp && o.printer_dir == "reports"; },
+         "lp keeps the reports folder"},
+        {{},
+         [](auto& o) { return o.printer_dir == "reports" && !o.from_desktop; },
+         "reports in the current directory by default"},
+        {{"--drive", "b=/x", "--drive=C=/y"},
+         [](auto& o) { return o.drives[1] == "/x" && o.drives[2] == "/y"; },
+         "--drive"},
+        {{"--backend", "headless", "--keys="},
+         [](auto& o) { return o.keys_given && o.keys.empty(); },
+         "an empty key script"},
+        {{"--backend", "headless", "--keys", "-5<Enter>"},
+         [](auto& o) { return o.keys.size() == 3; },
+         "a key script that begins with -"},
+        {{"--fullscreen", "--seed=7"},
+         [](auto& o) { return o.fullscreen && o.seed == 7u; },
+         "a flag, then a value"},
+    };
+    for (const Case& c : cases) {
+        pc::Options options;
+        std::string error;
+        EXPECT_TRUE(parse(c.words, options, error)) << c.what << ": " << error;
+        EXPECT_TRUE(c.holds(options)) << c.what;
+    }
+}
+
+TEST(Options, AFaultIsNamedInTheMessage) {
+    struct Case {
+        std::vector<std::string> words;
+        const char* message;
+    } cases[] = {
+        {{"--printer", "--backend", "headless"}, "--printer needs a value (--backend is an option"},
+        {{"--disk", "-h"}, "--disk needs a value (-h is an option"},
+        {{"--scale"}, "--scale needs a value"},
+        {{"--disk="}, "--disk needs a value"},
+        {{"--trace", ""}, "--trace needs a value"},
+        {{"--help=yes"}, "--help takes no value, not '--help=yes'"},
+        {{"--fullscreen=1"}, "--fullscreen takes no value"},
+        {{"-x"}, "unknown option '-x'"},
+        {{"--bogus=1"}, "unknown option '--bogus=1'"},
+        {{"--s", "1"}, "'--s' could be --scale, --screenshots, --screen-text, --seed"},
+        {{"stray"}, "unexpected argument 'stray'"},
+        {{"--", "--scale=2"}, "unexpected argument '--scale=2'"},
+        {{"--drive", "D=/tmp"}, "--drive is X=DIR (A, B or C"},
+        {{"--drive", "A"}, "--drive is X=DIR"},
+        {{"--drive", "A:/tmp"}, "--drive is X=DIR"},
+        {{"--scale", "11"}, "--scale is a whole number 1..10, not '11'"},
+        {{"--keys", "x"}, "--keys is for the headless backend"},
+        {{"--backend=headless", "--frames=5"}, "--frames needs --screenshots"},
+    };
+    for (const Case& c : cases) {
+        pc::Options options;
+        std::string error;
+        EXPECT_FALSE(parse(c.words, options, error)) << c.words[0];
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+}
+
+TEST(ReportsFolder, TheDocumentsFolderIsReadAsXdgUserDirReadsIt) {
+    struct Case {
+        const char* text;
+        std::optional<std::string> folder;
+    } cases[] = {
+        {"XDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n",
+         "/home/ann/Documents"},
+        {"# comment\n  XDG_DOCUMENTS_DIR=\"/srv/papers\"", "/srv/papers"},
+        {"XDG_DOCUMENTS_DIR=\"$HOME/My \\\"Papers\\\"\"", "/home/ann/My \"Papers\""},
+        {"XDG_DOCUMENTS_DIR=\"${HOME}/Dokumente\"", "/home/ann/Dokumente"},
+        {"XDG_DOCUMENTS_DIR=$HOME/Docs # set by hand", "/home/ann/Docs"},
+        {"XDG_DOCUMENTS_DIR=\"/a\"\nXDG_DOCUMENTS_DIR=\"/b\"", "/b"},  // the last one counts
+        {"XDG_DOCUMENTS_DIR=\"Documents\"", std::nullopt},             // relative: none
+        {"XDG_DOCUMENTS_DIR=\"\"", std::nullopt},
+        {"#XDG_DOCUMENTS_DIR=\"/x\"", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pc::documents_in_user_dirs(c.text, "/home/ann"), c.folder) << c.text;
+}
+
+TEST(ReportsFolder, FromTheDesktopReportsGoToTheDocumentsFolderOrHome) {
+    qc_test::TempDir tmp;
+    Environment env;
+    env.set("HOME", tmp.path());
+    env.unset("XDG_CONFIG_HOME");
+    env.unset("XDG_DOCUMENTS_DIR");
+    pc::Options options;
+    std::string error;
+
+    // No user-dirs.dirs: the home folder.
+    ASSERT_TRUE(parse({"--from-desktop"}, options, error)) << error;
+    EXPECT_EQ(options.printer_dir, tmp / "QUAD-CRUSHER reports");
+
+    // A documents folder named but missing: still the home folder.
+    tmp.write(".config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n");
+    EXPECT_EQ(pc::documents_folder(), tmp.path());
+
+    std::filesystem::create_directory(tmp / "Papers");
+    ASSERT_TRUE(parse({"--from-desktop", "--printer", "lp"}, options, error)) << error;
+    EXPECT_EQ(options.printer_dir, tmp / "Papers/QUAD-CRUSHER reports");
+    EXPECT_TRUE(options.printer_lp);
+
+    // A folder given on the command line wins.
+    ASSERT_TRUE(parse({"--printer", "mine", "--from-desktop"}, options, error)) << error;
+    EXPECT_EQ(options.printer_dir, "mine");
+
+    // XDG_CONFIG_HOME moves the file.
+    tmp.write("cfg/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME\"\n");
+    env.set("XDG_CONFIG_HOME", tmp / "cfg");
+    EXPECT_EQ(pc::documents_folder(), tmp.path());
+}
+
+}  // namespace
