@@ -5,6 +5,7 @@
 
 #include "device/keys.h"
 #include "device/screen.h"
+#include "practice/problem_screen.h"
 #include "text/math_text.h"
 #include "text/print.h"
 
@@ -21,16 +22,30 @@ bool in_small_text(const char* line, int p) {
     return in_exponent(line, p) || in_numerator(line, p) || in_denominator(line, p);
 }
 
+bool is_letter_or_digit(int key) {
+    return (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z') || (key >= '0' && key <= '9');
+}
+
 // Codes 128 and above are never typed, even where their low seven bits would
 // make an operator character.
 bool is_typed_character(int key) {
-    if (key >= 'A' && key <= 'Z')
+    return is_letter_or_digit(key) || (key < 128 && is_operator_char(key));
+}
+
+// An empty sign blank: an operator's blank still empty, with a blank right after
+// it, at the start of what it belongs to (the line, a side of =, a bracket, an
+// exponent or a part of a fraction). A number or letter typed there starts in the
+// next blank, and the sign left empty stands for +.
+bool is_empty_sign(const char* line, int p) {
+    if (line[p] != EMPTY_OPERATOR || !is_slot(line, p + 1))
+        return false;
+    int i = p;
+    while (i > 0 && (line[i - 1] & 0x7F) == ' ')
+        --i;
+    if (i == 0)
         return true;
-    if (key >= 'a' && key <= 'z')
-        return true;
-    if (key >= '0' && key <= '9')
-        return true;
-    return key < 128 && is_operator_char(key);
+    const int c = line[i - 1] & 0x7F;
+    return c == '=' || c == '(' || c == '[' || c == EXP_OPEN || c == FRAC_OPEN || c == FRAC_MID;
 }
 
 }  // namespace
@@ -123,6 +138,8 @@ int edit_answer_line(int row, int column, char* line) {
                 break;
             default:
                 if (is_typed_character(key)) {
+                    if (is_letter_or_digit(key) && is_empty_sign(line, p))
+                        ++p;
                     line[p] = static_cast<char>(key);
                     draw_typed_character(line, p);
                     p = slot_right_of(line, p);

@@ -14,6 +14,7 @@
 #include "lesson/lesson_state.h"
 #include "platform/pc.h"
 #include "practice/answer_editor.h"
+#include "practice/answer_judge.h"
 #include "practice/problem_screen.h"
 #include "practice/score_report.h"
 #include "rewards/animations.h"
@@ -136,8 +137,9 @@ Answers edit_answers(char** list, int* hint) {
 }
 
 bool answers_correct(char* const* list) {
-    return std::strcmp(typed_answers[0], list[2]) == 0 &&
-           std::strcmp(typed_answers[1], list[3]) == 0;
+    const char* const typed[2] = {typed_answers[0], typed_answers[1]};
+    const char* const answer[2] = {list[2], list[3]};
+    return answer_is_right(typed, answer);
 }
 
 void reveal_answer(char** list) {

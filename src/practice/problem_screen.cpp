@@ -20,17 +20,39 @@ namespace {
 constexpr int LINE_GAP = 22;  // pixel rows from the first line of a pair to the second
 constexpr int MESSAGE_ROW = 183;
 
-// A placeholder letter of the blank's width that is never the blank itself, so
-// that an unfilled blank never passes the check, and a typed line measures like
-// the record's line as long as the student types characters of the same width.
-char placeholder_for(unsigned char blank) {
-    if (blank == 'j')
-        return 'i';
-    if (std::strchr(NARROW_GLYPHS, blank) != nullptr)
-        return 'j';
-    if (blank == 'o')
-        return 'O';
-    return 'o';
+// The placeholders of the blanks have the blank's width, so that a typed line
+// measures like the record's line as long as the student types characters of
+// the same width. An operator's blank holds EMPTY_OPERATOR, which the judge
+// reads as nothing there. A letter's or digit's blank holds a letter that
+// neither answer line uses: no order of the answer puts it there, so a line with
+// such a blank left empty is never right.
+constexpr char WIDE_LETTERS[] = "oabcdefghkmnpqrstuvwxyz";
+constexpr char NARROW_LETTERS[] = "jil";
+
+bool uses_letter(const char* line, char letter) {
+    for (; *line; ++line) {
+        if ((*line & 0x7F) == letter || (*line & 0x7F) == letter - 'a' + 'A')
+            return true;
+    }
+    return false;
+}
+
+// The first letter of candidates that neither line uses; if they use them all,
+// the first that is not the blank itself.
+char unused_letter(const char* candidates, char* const* lines, unsigned char blank) {
+    for (const char* c = candidates; *c; ++c) {
+        if (!uses_letter(lines[0], *c) && !uses_letter(lines[1], *c))
+            return *c;
+    }
+    return (blank | 0x20) == candidates[0] ? candidates[1] : candidates[0];
+}
+
+char placeholder_for(unsigned char blank, char* const* lines) {
+    if (blank == EMPTY_OPERATOR)
+        return '+';
+    if (blank != '*' && is_operator_char(blank))
+        return EMPTY_OPERATOR;
+    return unused_letter(is_narrow_glyph(blank) ? NARROW_LETTERS : WIDE_LETTERS, lines, blank);
 }
 
 bool has_blank(const char* line) {
@@ -53,7 +75,7 @@ int prepare_answers(char* const* list) {
         int i = 0;
         for (; from[i] != 0 && i < ANSWER_SIZE - 1; ++i) {
             const auto ch = static_cast<unsigned char>(from[i]);
-            to[i] = is_answer_blank(ch) ? placeholder_for(ch) : from[i];
+            to[i] = is_answer_blank(ch) ? placeholder_for(ch, list + 2) : from[i];
         }
         to[i] = 0;
     }

@@ -4,6 +4,9 @@
 
 constexpr int ANSWER_SIZE = 200;  // an answer line of 199 bytes and its NUL
 
+// What an operator's blank holds until the student types into it.
+constexpr char EMPTY_OPERATOR = '%';
+
 extern char typed_answers[2][ANSWER_SIZE];
 
 // Copies the record's answer lines with a placeholder of the same width in every

@@ -18,6 +18,7 @@
 #include "lesson/curriculum.h"
 #include "practice/answer_editor.h"
 #include "practice/problem_screen.h"
+#include "text/math_reader.h"
 #include "text/math_text.h"
 
 using namespace course;
@@ -126,6 +127,10 @@ TEST(Course, IntendedTypingFillsTheBlanksExactly) {
                     }
                     EXPECT_EQ(typed[slot], '\0') << t.name << ": blanks left over";
                     EXPECT_STREQ(typed, lines[e].c_str()) << t.name;
+                    // Read as mathematics, so that another order of it is judged too.
+                    static MathTree tree;
+                    EXPECT_TRUE(read_math_line(lines[e].c_str(), &tree))
+                        << t.name << ": " << readable(lines[e]);
                 }
             }
         }

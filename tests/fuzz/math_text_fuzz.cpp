@@ -1,6 +1,7 @@
 // Math text of any bytes, measured, laid out and drawn at any place on the
 // screen: every scan stops at the NUL, every cell drawn lands in the frame
-// buffer, and the answer slots found are blanks of the line or its end.
+// buffer, and the answer slots found are blanks of the line or its end. Read
+// as mathematics, a line stays within its tree and is the same as itself.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include "fuzz_support.h"
 #include "platform/pc_testing.h"
 #include "practice/answer_editor.h"
+#include "text/math_reader.h"
 #include "text/math_text.h"
 #include "text/print.h"
 
@@ -60,5 +62,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     draw_math_large(s);
     draw_math_small(s);
+    static MathTree tree;
+    if (read_math_line(s, &tree)) {
+        check(tree.count >= 1 && tree.count <= MATH_NODES);
+        check(same_up_to_order(tree, tree));
+    }
     return 0;
 }

@@ -35,6 +35,15 @@ TEST_F(AnswerEditor, KeysEditTheBlanksOnly) {
         {"Del, Tab, = and ( are ignored", "ab", "<Del><Tab>=(z<Enter>", LINE_CHECK, "zb"},
         {"a capital is stored as typed", "xb", "X<Enter>", LINE_CHECK, "Xb"},
         {"operators and blanks are typed", "ab", "- <Enter>", LINE_CHECK, "- "},
+        // An empty sign blank (the runner's placeholder of an operator) before a
+        // number: a digit or letter typed on it starts the number, the sign stays empty.
+        {"a number typed at an empty sign", fixed("x=") + "%oo", "12<Enter>", LINE_CHECK,
+         fixed("x=") + "%12"},
+        {"a sign typed at an empty sign", fixed("x=") + "%oo", "-12<Enter>", LINE_CHECK,
+         fixed("x=") + "-12"},
+        {"a sign in brackets", fixed("(") + "%o" + fixed(")"), "x<Enter>", LINE_CHECK,
+         fixed("(") + "%x" + fixed(")")},
+        {"an operator between terms is typed over", "o%o", "x5y<Enter>", LINE_CHECK, "x5y"},
         {"up", "ab", "<Up>", LINE_PREVIOUS, "ab"},
         {"Ctrl-A", "ab", "<C-a>", LINE_PREVIOUS, "ab"},
         {"down", "ab", "<Down>", LINE_NEXT, "ab"},
