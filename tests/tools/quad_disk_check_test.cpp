@@ -1,7 +1,10 @@
 // quad-disk check on record files: the layout, problems, study files and the
 // teacher's list, each fault with the message it must give.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -86,6 +89,13 @@ TEST(QuadDiskCheck, RulesOfEveryKindOfFile) {
         "2",
         "\x07", fixed("= ") + "2", ""};
     Record capital = {"Add", "", fixed("= ") + "2", ""};
+    Record slash = {"3/4 + 1/4", "", fixed("= ") + "1", ""};
+    Record hinted = PROBLEM;
+    hinted.insert(hinted.end(), {"a", "b"});
+    std::vector<Record> some_hinted = problems(20);
+    some_hinted[2] = some_hinted[7] = hinted;
+    // 200 names of 20 letters do not fit the pool that the tutor reads them into.
+    std::vector<Record> list_of_200(1, Record(200, std::string(16, 'p') + ".prb"));
     const Record steps = {"&First step", "more", "&Second step"};
     const Record example = {"x + 1 = 2", "", "x = 1", "", "x = `1`", ""};
     std::vector<Record> list_of_80(1, Record(80, "p.prb"));
@@ -106,7 +116,11 @@ TEST(QuadDiskCheck, RulesOfEveryKindOfFile) {
          "P",
          ": record 1, line 3: error: 200 bytes; an answer line holds 199"},
         {{{"P", {wide}}}, "P", ": record 1, line 1: error: 40 columns wide; a line holds 39"},
-        {{{"P", {comma}}}, "P", ": record 1, line 1: error: the large font cannot draw ','"},
+        {{{"P", {comma}}}, "P", ": record 1, line 1: error: the large font cannot draw ','\n"},
+        {{{"P", {slash}}},
+         "P",
+         ": record 1, line 1: error: the large font cannot draw '/': for '/' write a fraction, "
+         "{a}/{b}"},
         {{{"P", {markup}}},
          "P",
          ": record 1, line 1: error: an exponent or fraction is not closed"},
@@ -172,8 +186,27 @@ TEST(QuadDiskCheck, RulesOfEveryKindOfFile) {
          ": record 1, line 1: error: bad.prb does not pass check (1 lines; a problem"},
         {{{"FILEFILE", list_of_80}, {"p.prb", problems(20)}},
          "FILEFILE",
-         ": record 1: error: 80 names; the chooser takes 79"},
+         ": record 1: error: 80 names; the chooser offers only the first 79"},
+        {{{"FILEFILE", list_of_200}, {"pppppppppppppppp.prb", problems(20)}},
+         "FILEFILE",
+         ": record 1: error: 200 names take 4200 bytes, more than the 4000 of the text pool: the "
+         "tutor cannot read the list"},
+        // A teacher's file runs as Solve It: its hints are never shown, and it wants 20.
+        {{{"FILEFILE", {{"p.prb"}}}, {"p.prb", some_hinted}},
+         "p.prb",
+         ": record 3, line 5: warning: 2 problems have hints, which are never shown: a teacher's "
+         "file runs as Solve It"},
+        {{{"FILEFILE", {{"lp"}}}, {"LP", problems(5)}, {"P", problems(20)}},
+         "LP",
+         ": warning: 5 problems: a Solve It run rewards 20"},
+        {{{"LP", {hinted}}, {"P", problems(20)}}, "LP", ""},  // Build Your Skill shows them
         {{{"FILEFILE", {{}}}}, "FILEFILE", ": error: record 1 lists no files"},
+        // A folder checked whole is a disk that the tutor must be able to use.
+        {{}, "", ": error: holds no record files: the tutor cannot use it as a disk"},
+        {{{"p.prb", problems(20)}},
+         "",
+         ": error: holds neither FILEFILE nor FAC.GCF, so the tutor does not take it for a data "
+         "disk"},
     };
     for (const auto& c : cases) {
         qc_test::TempDir dir;
@@ -188,6 +221,64 @@ TEST(QuadDiskCheck, RulesOfEveryKindOfFile) {
         bool error = c.message.find(": error:") != std::string::npos;
         EXPECT_EQ(checked.status, error ? 1 : 0) << line;
     }
+}
+
+// Capitals on every line of a file are one warning, at the first, with the count.
+TEST(QuadDiskCheck, AWarningOfEveryLineIsGivenOnceWithItsCount) {
+    qc_test::TempDir dir;
+    Record capital = {"Add", "One", fixed("= ") + "2", ""};
+    Checked c = check_on_disk({{"P", problems(20, capital)}}, "P", dir);
+    EXPECT_EQ(c.status, 0);
+    EXPECT_EQ(c.messages, dir / "P" +
+                              ": record 1, line 1: warning: capital letters are shown, and "
+                              "expected, in lower case (40 lines, this the first)\n");
+}
+
+// What is not a record file is refused before it is read, with what it is.
+TEST(QuadDiskCheck, WhatIsNoRecordFileIsNamedAndNotRead) {
+    qc_test::TempDir dir;
+    std::filesystem::create_directories(dir / "disk/FILEFILE");
+    test_support::write_record_file(dir / "disk/p.prb", problems(20));
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+    // Sparse files: their sizes are known without a byte of them written or read.
+    for (auto [name, size] : {std::pair{"huge", std::uintmax_t{3} << 30},
+                              std::pair{"huge.qd", std::uintmax_t{17} << 20}}) {
+        std::ofstream(dir / name).close();
+        std::filesystem::resize_file(dir / name, size);
+    }
+    // The last offset a table holds is 32767: a byte past it cannot be a record's.
+    const std::string longest =
+        test_support::record_file_bytes({{"x"}}) + std::string(32767 - 518, 'x');
+    test_support::write_file(dir / "longest", longest);
+    test_support::write_file(dir / "long", longest + "x");
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"check", dir / "disk"},
+         dir / "disk/FILEFILE: error: a folder, not a file: the tutor cannot read the teacher's "
+               "list\n"},
+        {{"check", dir / "fifo"}, dir / "fifo: error: not a regular file (a FIFO"},
+        {{"dump", dir / "fifo"}, dir / "fifo: error: not a regular file (a FIFO"},
+        {{"dump", "/dev/zero"}, "/dev/zero: error: not a regular file"},
+        {{"check", dir / "huge"},
+         dir / "huge: error: 3221225472 bytes; a record file holds at most 32767"},
+        {{"dump", dir / "huge"}, dir / "huge: error: 3221225472 bytes; a record file holds"},
+        {{"check", dir / "long"}, dir / "long: error: 32768 bytes; a record file holds"},
+        {{"check", dir / "huge.qd"},
+         dir / "huge.qd: error: 17825792 bytes; a source is read up to 16 MB"},
+        {{"build", dir / "huge.qd", "-o", dir / "out"}, dir / "huge.qd: error: 17825792 bytes"},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(quad_disk::run_command(c.args, out, err), 1) << c.message;
+        EXPECT_EQ(err.str().substr(0, c.message.size()), c.message);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "out"));
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(quad_disk::run_command({"dump", dir / "longest"}, out, err), 0) << err.str();
 }
 
 }  // namespace

@@ -71,12 +71,19 @@ TEST(QuadDiskCommands, ExampleDiskBuildsChecksAndDumps) {
     check_sources.insert(check_sources.end(), build.begin() + 1, build.end() - 2);
     Ran sources = quad_disk(check_sources);
     EXPECT_EQ(sources.out + sources.err, "");
+    std::vector<std::string> dumps = {"build"};
     for (const auto& entry : fs::directory_iterator(dir / "disk")) {
         std::string name = entry.path().filename().string();
         Ran dump = quad_disk({"dump", entry.path().string()});
         ASSERT_EQ(dump.status, 0) << dump.err;
         std::ofstream(dir / (name + ".qd")) << dump.out;
-        ASSERT_EQ(quad_disk({"build", dir / (name + ".qd"), "-o", dir / "again"}).status, 0);
+        dumps.push_back(dir / (name + ".qd"));
+    }
+    dumps.insert(dumps.end(), {"-o", dir / "again"});
+    Ran again = quad_disk(dumps);
+    ASSERT_EQ(again.status, 0) << again.err;
+    for (const auto& entry : fs::directory_iterator(dir / "disk")) {
+        std::string name = entry.path().filename().string();
         EXPECT_EQ(contents(dir / ("again/" + name)), contents(entry.path().string())) << name;
     }
 }
@@ -97,27 +104,104 @@ TEST(QuadDiskCommands, DumpRefusesABrokenFile) {
     test_support::write_file(dir / "X", test_support::broken_record_files()[0].bytes);
     Ran run = quad_disk({"dump", dir / "X"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, dir / "X" + ": error: the count 256 is above 255\n");
+    EXPECT_EQ(run.err, dir / "X" +
+                           ": error: the count 256 is above 255, the most records a file's table "
+                           "holds: the tutor reads none of them\n");
 }
 
 // Each starting source builds, and checks without errors beside its partners.
 TEST(QuadDiskCommands, NewSourcesBuildAndCheck) {
     qc_test::TempDir dir;
-    for (const char* name : {"start.prb", "FILEFILE", "tTOPIC", "eTOPIC"}) {
+    const std::vector<std::string> names = {"fractions.prb", "signs.prb", "FILEFILE", "tTOPIC",
+                                            "eTOPIC"};
+    std::vector<std::string> build = {"build"};
+    for (const std::string& name : names) {
         ASSERT_EQ(quad_disk({"new", dir / name}).status, 0) << name;
+        build.push_back(dir / (name + ".qd"));
     }
-    EXPECT_EQ(quad_disk({"new", dir / "start.prb"}).status, 1);  // kept, not overwritten
-    ASSERT_EQ(quad_disk({"build", dir / "start.prb.qd", dir / "tTOPIC.qd", dir / "eTOPIC.qd", "-o",
-                         dir / "disk"})
-                  .status,
-              0);
+    Ran kept = quad_disk({"new", dir / "signs.prb"});
+    EXPECT_EQ(kept.status, 1);  // kept, not overwritten
+    EXPECT_EQ(kept.err, dir / "signs.prb.qd: error: exists already; it is kept\n");
+    build.insert(build.end(), {"-o", dir / "disk"});
+    ASSERT_EQ(quad_disk(build).status, 0);
     Ran run = quad_disk({"check", dir / "disk"});
     EXPECT_EQ(run.status, 0) << run.err;
     Ran list = quad_disk({"check", dir / "FILEFILE.qd"});  // names files it has not got
     EXPECT_NE(
-        list.err.find("FILEFILE.qd:9: error: FILEFILE record 1: fractions.prb is not on the disk"),
+        list.err.find("FILEFILE.qd:10: error: FILEFILE record 1: fractions.prb is not on the disk"),
         std::string::npos)
         << list.err;
+}
+
+// build writes nothing that check would reject: the new files are checked with
+// those of the folder they join, and the folder as the tutor's disk.
+TEST(QuadDiskCommands, BuildRefusesADiskThatCheckRejects) {
+    const std::string problem = "file p.prb problems\nproblem: 1 + 1\nanswer: = [2]\n";
+    const std::string list = "file FILEFILE list\nname: p.prb\n";
+    const struct {
+        const char* what;
+        std::string source;
+        std::string folder_source;  // built into the folder first
+        std::string message;        // empty: built
+    } cases[] = {
+        {"a comma", list + problem + "record\nproblem: 1, 2\nanswer: [2]\n", "",
+         ":7: error: p.prb record 2: the large font cannot draw ','"},
+        {"a list of a missing file", list, "",
+         ":2: error: FILEFILE record 1: p.prb is not on the disk"},
+        {"no FILEFILE", problem, "", "out: error: holds neither FILEFILE nor FAC.GCF"},
+        {"the list joins its file", list, list + problem, ""},
+        {"a faulty file joins a good list", problem + "record\nproblem: 9/3\nanswer: [3]\n",
+         list + problem, ":5: error: p.prb record 2: the large font cannot draw '/'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        qc_test::TempDir dir;
+        std::string source = dir.write("s.qd", c.source);
+        std::string folder = dir.write("f.qd", c.folder_source);
+        if (!c.folder_source.empty()) {
+            ASSERT_EQ(quad_disk({"build", folder, "-o", dir / "out"}).status, 0);
+        }
+        std::string before = contents(dir / "out/p.prb");
+        Ran run = quad_disk({"build", source, "-o", dir / "out"});
+        if (c.message.empty()) {
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_EQ(run.out, "wrote 1 file to " + dir / "out\n");
+            continue;
+        }
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(fs::exists(dir / "out"), !c.folder_source.empty());
+        EXPECT_EQ(contents(dir / "out/p.prb"), before);
+    }
+}
+
+// A link in the output folder is replaced by the file, never written through;
+// new never writes through one either, not even a dangling one.
+TEST(QuadDiskCommands, NothingIsWrittenThroughALink) {
+    qc_test::TempDir dir;
+    std::string source = dir.write(
+        "s.qd", "file FILEFILE list\nname: p.prb\nfile p.prb problems\nproblem: 1\nanswer: [1]\n");
+    std::string outside = dir.write("outside", "keep me");
+    fs::create_directories(dir / "out");
+    fs::create_symlink(outside, dir / "out/p.prb");
+    fs::create_symlink(dir / "nowhere", dir / "out/FILEFILE");
+    Ran run = quad_disk({"build", source, "-o", dir / "out"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(contents(outside), "keep me");
+    EXPECT_FALSE(fs::exists(dir / "nowhere"));
+    for (const char* name : {"p.prb", "FILEFILE"}) {
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / ("out/" + std::string(name)))))
+            << name;
+    }
+    EXPECT_EQ(quad_disk({"check", dir / "out"}).status, 0);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "out"), fs::directory_iterator()), 2);
+
+    fs::create_symlink(dir / "nowhere", dir / "x.qd");
+    Ran fresh = quad_disk({"new", dir / "x"});
+    EXPECT_EQ(fresh.status, 1);
+    EXPECT_EQ(fresh.err, dir / "x.qd: error: exists already; it is kept\n");
+    EXPECT_FALSE(fs::exists(dir / "nowhere"));
 }
 
 }  // namespace

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <ostream>
-#include <sstream>
 
 #include "quad-disk/checker.h"
+#include "quad-disk/disk_io.h"
+#include "quad-disk/disk_load.h"
 #include "quad-disk/source.h"
 
 namespace quad_disk {
@@ -61,52 +61,15 @@ bool wants_help(const std::vector<std::string>& args) {
     return false;
 }
 
-bool read_file(const std::string& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    bytes = text.str();
-    return true;
-}
-
 void print(std::ostream& err, const std::vector<Message>& messages) {
     for (const Message& m : messages) {
         err << format_message(m) << "\n";
     }
 }
 
-// Parses the sources; false (with messages) on any error, a duplicate name included.
-bool compile(const std::vector<std::string>& paths, std::vector<SourceFile>& files,
-             std::vector<Message>& messages) {
-    bool ok = true;
-    for (const std::string& path : paths) {
-        std::string text;
-        if (!read_file(path, text)) {
-            messages.push_back({path, true, "cannot be read"});
-            ok = false;
-            continue;
-        }
-        std::vector<SourceFile> made;
-        ok &= parse_source(path, text, made, messages);
-        files.insert(files.end(), made.begin(), made.end());
-    }
-    Disk names;
-    for (const SourceFile& f : files) {
-        const DiskFile* same = names.find(f.name);
-        if (same != nullptr) {
-            messages.push_back({f.path + ":" + std::to_string(f.line), true,
-                                f.name + " is made already, at " + same->display});
-            ok = false;
-        }
-        DiskFile made;
-        made.name = f.name;
-        made.display = f.path + ":" + std::to_string(f.line);
-        names.files.push_back(made);
-    }
-    return ok;
+int errors(const std::vector<Message>& messages) {
+    return static_cast<int>(
+        std::count_if(messages.begin(), messages.end(), [](const Message& m) { return m.error; }));
 }
 
 int build(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -125,23 +88,42 @@ int build(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     }
     std::vector<SourceFile> files;
     std::vector<Message> messages;
-    bool ok = compile(sources, files, messages);
-    print(err, messages);
-    if (!ok) {
+    if (!compile(sources, files, messages)) {
+        print(err, messages);
         return 1;
     }
-    std::error_code fault;
-    fs::create_directories(dir, fault);
-    for (const SourceFile& f : files) {
-        std::string bytes;
-        std::string error;
-        write_record_file(f.file, bytes, error);
-        std::ofstream file(fs::path(dir) / f.name, std::ios::binary | std::ios::trunc);
-        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!file) {
-            err << (fs::path(dir) / f.name).string() << ": error: cannot be written\n";
-            return 1;
+    // The disk as it will be: the new files, and those of the folder they join.
+    Disk disk;
+    for (const SourceFile& s : files) {
+        disk.files.push_back(source_file(s));
+    }
+    Disk folder;
+    if (fs::is_directory(dir)) {
+        load_folder(dir, folder, false, messages);
+    }
+    for (const DiskFile& f : folder.files) {
+        if (std::none_of(files.begin(), files.end(),
+                         [&](const SourceFile& s) { return s.name == f.name; })) {
+            disk.files.push_back(f);
         }
+    }
+    check_disk(disk, messages);
+    check_folder(dir, disk, messages);
+    print(err, messages);
+    if (errors(messages) > 0) {
+        return 1;
+    }
+    std::vector<OutputFile> output;
+    for (const SourceFile& f : files) {
+        output.push_back({f.name, ""});
+        std::string fault;
+        write_record_file(f.file, output.back().bytes, fault);  // compile laid each out
+    }
+    std::string where;
+    std::string fault;
+    if (!write_files(dir, output, where, fault)) {
+        err << where << ": error: " << fault << "\n";
+        return 1;
     }
     out << "wrote " << files.size() << (files.size() == 1 ? " file" : " files") << " to " << dir
         << "\n";
@@ -186,47 +168,12 @@ int dump(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     std::string bytes;
     RecordFile file;
     std::string error;
-    if (!read_file(path, bytes)) {
-        err << path << ": error: cannot be read\n";
-        return 1;
-    }
-    if (!parse_record_file(bytes, file, error)) {
+    if (!read_record_bytes(path, bytes, error) || !parse_record_file(bytes, file, error)) {
         err << path << ": error: " << error << "\n";
         return 1;
     }
     out << write_source(name, kind, file);
     return 0;
-}
-
-DiskFile load_record_file(const fs::path& path) {
-    DiskFile f;
-    f.name = path.filename().string();
-    f.display = path.string();
-    f.kind = guess_kind(f.name);
-    std::string bytes;
-    if (!read_file(path.string(), bytes)) {
-        f.readable = false;
-        f.layout_error = "cannot be read";
-    } else {
-        f.readable = parse_record_file(bytes, f.file, f.layout_error);
-    }
-    return f;
-}
-
-void load_folder(const fs::path& dir, Disk& disk, bool checked) {
-    std::vector<fs::path> paths;
-    std::error_code fault;
-    for (const auto& entry : fs::directory_iterator(dir, fault)) {
-        std::string name = entry.path().filename().string();
-        if (entry.is_regular_file() && name[0] != '.' && entry.path().extension() != ".qd") {
-            paths.push_back(entry.path());
-        }
-    }
-    std::sort(paths.begin(), paths.end());
-    for (const fs::path& p : paths) {
-        disk.files.push_back(load_record_file(p));
-        disk.files.back().checked = checked;
-    }
 }
 
 int check(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -238,22 +185,28 @@ int check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     std::vector<std::string> sources;
     std::map<fs::path, std::vector<std::string>> singles;  // folder: the files named in it
     std::vector<Disk> disks;
+    std::vector<std::string> folders;  // of each disk checked whole, else empty
     for (const std::string& arg : args) {
         fs::path p(arg);
-        if (fs::is_directory(p)) {
+        std::error_code fault;
+        if (fs::is_directory(p, fault)) {
             disks.emplace_back();
-            load_folder(p, disks.back(), true);
+            folders.push_back(arg);
+            load_folder(p, disks.back(), true, messages);
         } else if (p.extension() == ".qd") {
             sources.push_back(arg);
-        } else if (fs::is_regular_file(p)) {
+        } else if (fs::is_regular_file(p, fault)) {
             singles[p.parent_path()].push_back(p.filename().string());
+        } else if (fs::exists(fs::symlink_status(p, fault))) {
+            messages.push_back({arg, true, load_record_file(p).layout_error});
         } else {
             messages.push_back({arg, true, "no such file or folder"});
         }
     }
     for (const auto& [dir, names] : singles) {
         disks.emplace_back();
-        load_folder(dir.empty() ? fs::path(".") : dir, disks.back(), false);
+        folders.emplace_back();
+        load_folder(dir.empty() ? fs::path(".") : dir, disks.back(), false, messages);
         for (DiskFile& f : disks.back().files) {
             f.checked = std::find(names.begin(), names.end(), f.name) != names.end();
         }
@@ -261,26 +214,26 @@ int check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     std::vector<SourceFile> built;
     if (!sources.empty() && compile(sources, built, messages)) {
         disks.emplace_back();
+        folders.emplace_back();
         for (const SourceFile& s : built) {
-            disks.back().files.push_back(
-                DiskFile{s.name, s.path, s.kind, true, "", s.file, &s, true});
+            disks.back().files.push_back(source_file(s));
         }
     }
-    for (const Disk& disk : disks) {
-        check_disk(disk, messages);
+    for (std::size_t k = 0; k < disks.size(); ++k) {
+        check_disk(disks[k], messages);
+        if (!folders[k].empty()) {
+            check_folder(folders[k], disks[k], messages);
+        }
     }
     print(err, messages);
-    int errors = 0;
-    for (const Message& m : messages) {
-        errors += m.error;
-    }
-    int warnings = static_cast<int>(messages.size()) - errors;
+    int faults = errors(messages);
+    int warnings = static_cast<int>(messages.size()) - faults;
     if (messages.empty()) {
         return 0;  // a clean disk is checked in silence
     }
-    out << errors << (errors == 1 ? " error, " : " errors, ") << warnings
+    out << faults << (faults == 1 ? " error, " : " errors, ") << warnings
         << (warnings == 1 ? " warning\n" : " warnings\n");
-    return errors > 0 ? 1 : 0;
+    return faults > 0 ? 1 : 0;
 }
 
 int new_source(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -295,14 +248,10 @@ int new_source(const std::vector<std::string>& args, std::ostream& out, std::ost
         return 2;
     }
     path += ".qd";
-    if (fs::exists(path)) {
-        err << path << ": error: exists already; it is kept\n";
-        return 1;
-    }
-    std::ofstream file(path);
-    file << starting_source(name, kind);
-    if (!file) {
-        err << path << ": error: cannot be written\n";
+    std::string fault;
+    if (!write_new_file(path, starting_source(name, kind), fault)) {
+        err << path << ": error: " << fault
+            << (fault == "exists already" ? "; it is kept\n" : "\n");
         return 1;
     }
     out << "wrote " << path << "\n";

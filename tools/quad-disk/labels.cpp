@@ -1,11 +1,13 @@
 #include "quad-disk/labels.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace quad_disk {
 
 namespace {
 
+const char* const KIND_NAMES[] = {"problems", "steps", "examples", "list"};
 const char* const LABEL_NAMES[] = {"problem", "answer", "hint", "worked", "step",
                                    "more",    "result", "name", "line"};
 
@@ -158,6 +160,42 @@ struct Assembly {
 
 }  // namespace
 
+const char* kind_name(Kind kind) {
+    return KIND_NAMES[static_cast<int>(kind)];
+}
+
+bool parse_kind(const std::string& name, Kind& kind) {
+    for (int k = 0; k < 4; ++k) {
+        if (name == KIND_NAMES[k]) {
+            kind = static_cast<Kind>(k);
+            return true;
+        }
+    }
+    return false;
+}
+
+Kind guess_kind(const std::string& name) {
+    std::string upper;
+    for (char c : name) {
+        upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    if (upper == "FILEFILE") {
+        return Kind::list;
+    }
+    if (name.size() > 1 && (name[0] == 't' || name[0] == 'e')) {
+        bool capitals = false;
+        bool small = false;
+        for (char c : name.substr(1)) {
+            capitals |= std::isupper(static_cast<unsigned char>(c)) != 0;
+            small |= std::islower(static_cast<unsigned char>(c)) != 0;
+        }
+        if (capitals && !small) {
+            return name[0] == 't' ? Kind::steps : Kind::examples;
+        }
+    }
+    return Kind::problems;
+}
+
 const char* label_name(Label label) {
     return LABEL_NAMES[static_cast<int>(label)];
 }
@@ -198,6 +236,16 @@ TextMode label_mode(Kind kind, Label label) {
     bool plain = label == Label::step || label == Label::name ||
                  (label == Label::more && kind == Kind::steps);
     return TextMode{!plain, label == Label::answer};
+}
+
+std::vector<std::string> labels_of(Kind kind) {
+    std::vector<std::string> names = {"header:", "entry:", "lead:", "tail:"};
+    for (int k = 0; k <= static_cast<int>(Label::line); ++k) {
+        if (label_fits(kind, static_cast<Label>(k))) {
+            names.push_back(std::string(LABEL_NAMES[k]) + ":");
+        }
+    }
+    return names;
 }
 
 bool assemble_record(Kind kind, const std::vector<LabelledLine>& lines, Strings& strings,

@@ -16,6 +16,9 @@ bool parse_label(const std::string& name, Label& label);
 // Whether a kind of file takes the label, and how its text is read.
 bool label_fits(Kind kind, Label label);
 TextMode label_mode(Kind kind, Label label);
+// The labels a kind of file takes, those of its own layout included, each with
+// its colon: what a misspelt label may have meant.
+std::vector<std::string> labels_of(Kind kind);
 
 struct LabelledLine {
     Label label;

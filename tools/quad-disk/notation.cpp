@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "quad-disk/messages.h"
 #include "text/math_text.h"
 
 namespace quad_disk {
@@ -153,7 +154,9 @@ struct Encoder {
                     return false;
                 }
             } else if (u >= 0x80) {
-                return fail(i, "not an ASCII character: write \\xHH for a byte");
+                std::string instead = ascii_instead(text.substr(i));
+                return fail(i, instead.empty() ? "not an ASCII character: write \\xHH for a byte"
+                                               : "not an ASCII character: write " + instead);
             } else if (u < 32 || u == 127) {
                 return fail(i, "a control character: write \\xHH for a byte");
             } else {

@@ -6,6 +6,8 @@
 
 namespace quad_disk {
 
+const char TOO_MANY_BYTES[] = " bytes; a record file holds at most 32767, where its offsets end";
+
 std::string canonical_header(int count) {
     char text[16];
     std::snprintf(text, sizeof text, "%4d", count);
@@ -32,10 +34,16 @@ bool parse_record_file(const std::string& bytes, RecordFile& file, std::string& 
                 std::to_string(bytes.size()) + " of 516 bytes)";
         return false;
     }
+    if (bytes.size() > MAX_FILE_BYTES) {
+        error = std::to_string(bytes.size()) + TOO_MANY_BYTES;
+        return false;
+    }
     file.header = bytes.substr(0, 4);
     int count = parse_record_count(reinterpret_cast<const unsigned char*>(bytes.data()));
     if (count > MAX_RECORDS) {
-        error = "the count " + std::to_string(count) + " is above 255";
+        error =
+            "the count " + std::to_string(count) +
+            " is above 255, the most records a file's table holds: the tutor reads none of them";
         return false;
     }
     int size = static_cast<int>(bytes.size());
@@ -120,6 +128,10 @@ bool write_record_file(const RecordFile& file, std::string& bytes, std::string& 
         bytes += static_cast<char>(entry >> 8);
     }
     bytes += body + file.tail;
+    if (bytes.size() > MAX_FILE_BYTES) {
+        error = "the file would take " + std::to_string(bytes.size()) + TOO_MANY_BYTES;
+        return false;
+    }
     return true;
 }
 

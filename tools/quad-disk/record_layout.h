@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "data/record_file.h"
+
 namespace quad_disk {
 
 using Strings = std::vector<std::string>;  // one record: its strings, without the NULs
@@ -20,6 +22,11 @@ struct RecordFile {
 };
 
 constexpr int HEAD_BYTES = 516;
+// No offset reaches past this, so no byte after it is ever read: a longer file
+// is refused before it is read.
+constexpr int MAX_FILE_BYTES = RECORD_OFFSET_LIMIT - 1;
+// What is said of a file with more bytes, after their number.
+extern const char TOO_MANY_BYTES[];
 
 // The header the tool writes for a count: right-aligned in four bytes.
 std::string canonical_header(int count);

@@ -3,13 +3,12 @@
 
 #include "data/record_file.h"
 #include "quad-disk/labels.h"
+#include "quad-disk/messages.h"
 #include "quad-disk/source.h"
 
 namespace quad_disk {
 
 namespace {
-
-const char* const KIND_NAMES[] = {"problems", "steps", "examples", "list"};
 
 bool is_blank(char c) {
     return c == ' ' || c == '\t';
@@ -43,6 +42,12 @@ std::vector<std::string> words(const std::string& s) {
         }
     }
     return out;
+}
+
+// The end of a message for a word that looks misspelt: what to write instead.
+std::string meant(const std::string& word, const std::vector<std::string>& choices) {
+    std::string near = nearest_word(word, choices);
+    return near.empty() ? "" : "; write " + near + " instead";
 }
 
 bool whole_number(const std::string& s, long max, long& value) {
@@ -132,7 +137,10 @@ struct Parser {
         close_file();
         Kind kind = Kind::problems;
         if (w.size() != 3 || !parse_kind(w[2], kind)) {
-            error(n, 0, "write file NAME KIND, KIND being problems, steps, examples or list");
+            error(
+                n, 0,
+                "write file NAME KIND, KIND being problems, steps, examples or list" +
+                    (w.size() == 3 ? meant(w[2], {"problems", "steps", "examples", "list"}) : ""));
         }
         const std::string name = w.size() > 1 ? w[1] : "";
         // "." would name the output folder itself.
@@ -220,7 +228,7 @@ struct Parser {
         if (!parse_label(name, label) || !label_fits(files.back().kind, label)) {
             error(n, 1 + static_cast<int>(indent),
                   "a " + std::string(kind_name(files.back().kind)) + " file has no " + name +
-                      ": lines");
+                      ": lines" + meant(name + ":", labels_of(files.back().kind)));
             return;
         }
         std::string bytes;
@@ -244,58 +252,21 @@ struct Parser {
         if (w[0] == "file") {
             file_line(n, w);
         } else if (!open) {
-            error(n, 0, "a file NAME KIND line comes first");
+            error(n, 0, "a file NAME KIND line comes first" + meant(w[0], {"file"}));
         } else if (w[0] == "record") {
             record(n, w);
         } else if (t.find(':') != std::string::npos) {
             labelled(n, indent, t);
         } else {
-            error(n, 0, "expected file, record or LABEL: text");
+            // A misspelt keyword, or a label that lost its colon.
+            std::string instead = meant(w[0], {"file", "record"});
+            instead = instead.empty() ? meant(w[0] + ":", labels_of(files.back().kind)) : instead;
+            error(n, 0, "expected file, record or LABEL: text" + instead);
         }
     }
 };
 
 }  // namespace
-
-const char* kind_name(Kind kind) {
-    return KIND_NAMES[static_cast<int>(kind)];
-}
-
-bool parse_kind(const std::string& name, Kind& kind) {
-    for (int k = 0; k < 4; ++k) {
-        if (name == KIND_NAMES[k]) {
-            kind = static_cast<Kind>(k);
-            return true;
-        }
-    }
-    return false;
-}
-
-Kind guess_kind(const std::string& name) {
-    std::string upper;
-    for (char c : name) {
-        upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    if (upper == "FILEFILE") {
-        return Kind::list;
-    }
-    if (name.size() > 1 && (name[0] == 't' || name[0] == 'e')) {
-        bool capitals = false;
-        bool small = false;
-        for (char c : name.substr(1)) {
-            capitals |= std::isupper(static_cast<unsigned char>(c)) != 0;
-            small |= std::islower(static_cast<unsigned char>(c)) != 0;
-        }
-        if (capitals && !small) {
-            return name[0] == 't' ? Kind::steps : Kind::examples;
-        }
-    }
-    return Kind::problems;
-}
-
-std::string format_message(const Message& message) {
-    return message.where + (message.error ? ": error: " : ": warning: ") + message.text;
-}
 
 bool parse_source(const std::string& path, const std::string& text, std::vector<SourceFile>& files,
                   std::vector<Message>& messages) {

@@ -150,8 +150,9 @@ std::string write_source(const std::string& name, Kind kind, const RecordFile& f
 }
 
 std::string starting_source(const std::string& name, Kind kind) {
-    std::string head = "# " + name + ": build it with  quad-disk build " + name +
-                       ".qd -o DISK  and check it with  quad-disk check DISK\n"
+    std::string head = "# " + name +
+                       ": build it with the other sources of its disk,  quad-disk build *.qd\n"
+                       "# -o DISK,  and check it with  quad-disk check DISK\n"
                        "# (docs/source-format.md tells the whole format). Lines that begin with #\n"
                        "# are comments.\n\n"
                        "file " +
@@ -174,7 +175,7 @@ std::string starting_source(const std::string& name, Kind kind) {
                    "problem: x^2 + 5x + 6\n"
                    "answer: ([x+2])([x+3])\n"
                    "# Build Your Skill files may give hints, two lines at a time; the last pair\n"
-                   "# is the worked answer.\n"
+                   "# is the worked answer. A teacher's file runs as Solve It, which shows none.\n"
                    "hint: product 6\n"
                    "hint: and sum 5.\n"
                    "worked: 2*3=6 and 2+3=5\n"

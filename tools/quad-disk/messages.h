@@ -1,0 +1,18 @@
+// How the tool words what it says of a fault: what to write instead.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quad_disk {
+
+// The choice that a word looks like a misspelling of (ignoring case), or an empty
+// string when none is near enough to be meant.
+std::string nearest_word(const std::string& word, const std::vector<std::string>& choices);
+
+// For a character that is not ASCII at the start of text (UTF-8): what to write
+// instead, such as "*" for a multiplication sign, or an empty string.
+std::string ascii_instead(std::string_view text);
+
+}  // namespace quad_disk

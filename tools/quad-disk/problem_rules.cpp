@@ -1,0 +1,179 @@
+// The rules of problem files and of the teacher's FILEFILE.
+#include <algorithm>
+
+#include "data/record_file.h"
+#include "practice/problem_runner.h"
+#include "quad-disk/checker_rules.h"
+#include "text/font.h"
+#include "text/math_text.h"
+
+namespace quad_disk {
+
+namespace {
+
+constexpr int LARGE_LINE_COLUMNS = 39;
+constexpr int ANSWER_LINE_SIZE = 200;
+constexpr int SOLVE_IT_GOAL = 20;
+constexpr int FILE_LIST_NAMES = 79;
+constexpr int CHOOSER_NAME_CHARS = 20;
+constexpr int FIRST_HINT = 4;
+
+// What to write for a character the large font lacks, where there is something.
+std::string instead(const std::string& missing) {
+    return missing.find("'/'") != std::string::npos ? ": for '/' write a fraction, {a}/{b}" : "";
+}
+
+}  // namespace
+
+void Checker::large_line(int r, int s, const std::string& line) {
+    std::string fault = markup_fault(line);
+    if (!fault.empty()) {
+        error(r, s, fault);
+        return;
+    }
+    std::string missing;
+    for (unsigned char b : line) {
+        if (b >= 32 && !in_large_alphabet(b) &&
+            missing.find(quoted(b & 0x7F)) == std::string::npos) {
+            missing += (missing.empty() ? "" : ", ") + quoted(b & 0x7F);
+        }
+    }
+    if (!missing.empty()) {
+        error(r, s, "the large font cannot draw " + missing + instead(missing));
+    }
+    int width = large_text_width(line.c_str(), static_cast<int>(line.size()));
+    if (width > LARGE_LINE_COLUMNS) {
+        error(r, s, std::to_string(width) + " columns wide; a line holds 39");
+    }
+    capitals(r, s, line);
+}
+
+bool Checker::listed() const {
+    const DiskFile* list = disk.find("FILEFILE");
+    if (list == nullptr || !list->readable || list->file.records.empty()) {
+        return false;
+    }
+    const Strings& names = list->file.records[0];
+    return std::any_of(names.begin(), names.end(),
+                       [&](const std::string& name) { return upper(name) == upper(f.name); });
+}
+
+bool Checker::solve_it() const {
+    // A teacher's file always runs as Solve It; elsewhere L and a topic's name is
+    // the topic's Build Your Skill file.
+    bool build_your_skill =
+        f.name.size() > 1 && f.name[0] == 'L' && disk.find(f.name.substr(1)) != nullptr;
+    return listed() || !build_your_skill;
+}
+
+void Checker::hints_of_listed_file() {
+    int first = -1;
+    int with_hints = 0;
+    for (int r = 0; r < static_cast<int>(records().size()); ++r) {
+        if (records()[r].size() > FIRST_HINT) {
+            first = with_hints++ == 0 ? r : first;
+        }
+    }
+    if (with_hints > 0 && listed()) {
+        warning(first, FIRST_HINT,
+                std::to_string(with_hints) + (with_hints == 1 ? " problem has" : " problems have") +
+                    " hints, which are never shown: a teacher's file runs as Solve It");
+    }
+}
+
+void Checker::problems() {
+    int count = static_cast<int>(records().size());
+    if (count == 0) {
+        error(-1, -1, "the file holds no problems");
+    } else if (count < SOLVE_IT_GOAL && solve_it()) {
+        warning(-1, -1,
+                std::to_string(count) +
+                    " problems: a Solve It run rewards 20 correct answers, so it wants 20");
+    }
+    for (int r = 0; r < count; ++r) {
+        const Strings& s = records()[r];
+        int n = static_cast<int>(s.size());
+        if (n < FIRST_HINT) {
+            error(
+                r, -1,
+                std::to_string(n) + " lines; a problem has two problem lines and two answer lines");
+            continue;
+        }
+        if (n % 2 != 0) {
+            error(r, -1, "hint lines come in pairs");
+        }
+        if (n > PROBLEM_SLOTS - 1) {
+            error(r, -1, std::to_string(n) + " lines; a problem holds at most 26");
+        }
+        if (pool_bytes(s) > TEXT_POOL_SIZE) {
+            error(r, -1, std::to_string(pool_bytes(s)) + " bytes; the text pool holds 4000");
+        }
+        bool blank = false;
+        for (int k = 0; k < n; ++k) {
+            large_line(r, k, s[k]);
+            if (k == 2 || k == 3) {
+                blank |= std::any_of(s[k].begin(), s[k].end(),
+                                     [](char c) { return is_answer_blank(c); });
+                if (s[k].size() >= ANSWER_LINE_SIZE) {
+                    error(r, k, std::to_string(s[k].size()) + " bytes; an answer line holds 199");
+                }
+            }
+        }
+        if (!blank) {
+            error(r, 2, "the answer lines have no blank for the student to type");
+        }
+    }
+    hints_of_listed_file();
+}
+
+void Checker::list() {
+    if (records().empty() || records()[0].empty()) {
+        error(-1, -1, "record 1 lists no files");
+        return;
+    }
+    if (records().size() > 1) {
+        warning(1, -1, "only record 1 of FILEFILE is read");
+    }
+    const Strings& names = records()[0];
+    int bytes = pool_bytes(names);
+    if (bytes > TEXT_POOL_SIZE) {
+        error(0, -1,
+              std::to_string(names.size()) + " names take " + std::to_string(bytes) +
+                  " bytes, more than the 4000 of the text pool: the tutor cannot read the list");
+    } else if (names.size() > FILE_LIST_NAMES) {
+        error(0, -1, std::to_string(names.size()) + " names; the chooser offers only the first 79");
+    }
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        int s = static_cast<int>(k);
+        const std::string& name = names[k];
+        if (name.empty()) {
+            error(0, s, "an empty name");
+            continue;
+        }
+        if (name.size() > CHOOSER_NAME_CHARS) {
+            error(0, s, std::to_string(name.size()) + " characters; the chooser shows 20");
+        }
+        if (name.find_first_of("/\\:") != std::string::npos ||
+            name.find("..") != std::string::npos) {
+            error(0, s, name + " leads off the disk, and the program will not open it");
+            continue;
+        }
+        capitals(0, s, name);
+        const DiskFile* named_file = disk.find(name);
+        if (named_file == nullptr) {
+            error(0, s, name + " is not on the disk");
+            continue;
+        }
+        DiskFile as_problems = *named_file;
+        as_problems.kind = Kind::problems;
+        std::vector<Message> found;
+        check_file(disk, as_problems, found);
+        auto fault =
+            std::find_if(found.begin(), found.end(), [](const Message& m) { return m.error; });
+        if (fault != found.end()) {
+            error(0, s, name + " does not pass check (" + fault->text + ")");
+        }
+    }
+}
+
+}  // namespace quad_disk
