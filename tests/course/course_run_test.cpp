@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "course-gen/course.h"
+#include "course-gen/verify.h"
 #include "data/record_file.h"
 #include "lesson/curriculum.h"
 #include "lesson/lesson_state.h"
@@ -94,6 +95,74 @@ TEST(CourseDisk, HoldsTheGeneratorsRecordsByteForByte) {
             expect_record("e" + t.name, k + 1, want);
         }
         keep_case = 0;
+    }
+}
+
+// A topic's four files as the build wrote them, read back with the program's own
+// record reader, as the runner and the viewer read them.
+course::TopicFiles topic_from_disk(int number) {
+    course::TopicFiles t;
+    t.number = number;
+    t.name = file_names[number];
+    auto records = [](const std::string& name, int n) {
+        std::vector<std::vector<std::string>> out;
+        for (int r = 1; r <= n; ++r) {
+            char* list[PROBLEM_SLOTS];
+            reset_text_pool();
+            out.emplace_back();
+            if (read_record(list, PROBLEM_SLOTS, ("\\" + name).c_str(), r) != 1)
+                continue;
+            for (int k = 0; k < PROBLEM_SLOTS && list[k] != nullptr; ++k)
+                out.back().push_back(list[k]);
+        }
+        return out;
+    };
+    auto line = [](const std::string& bytes) {
+        course::MathLine l;
+        l.bytes = bytes;
+        return l;
+    };
+    for (int build = 0; build < 2; ++build) {
+        const std::string name = (build ? "L" : "") + t.name;
+        for (const auto& strings : records(name, count_records(("\\" + name).c_str()))) {
+            course::Problem p;
+            for (std::size_t k = 0; k < strings.size(); ++k) {
+                if (k < 2)
+                    p.lines[k] = line(strings[k]);
+                else if (k < 4)
+                    p.answers[k - 2] = line(strings[k]);
+                else
+                    p.hints.push_back(line(strings[k]));
+            }
+            (build ? t.build : t.solve).push_back(p);
+        }
+    }
+    keep_case = 1;
+    const auto steps = records("t" + t.name, 1);
+    t.steps = steps.front();
+    const auto examples = records("e" + t.name, 2);
+    for (int k = 0; k < 2; ++k)
+        for (const std::string& bytes : examples[static_cast<std::size_t>(k)])
+            t.examples[k].push_back(line(bytes));
+    keep_case = 0;
+    return t;
+}
+
+// The course check of every answer, hint and worked-example step, on the disk
+// that ships rather than on the generator's course in memory.
+TEST(CourseDisk, EveryLineOfTheShippedDiskChecksOut) {
+    const std::filesystem::path disk = std::filesystem::path(QC_BUILD_DIR) / "disk";
+    if (!std::filesystem::exists(disk / "SIGNED.ADD")) {
+        GTEST_SKIP() << "the data disk is not built";
+    }
+    ASSERT_EQ(pc::testing::start({"--disk", disk.string(), "--keys", ""}), -1);
+    for (int n = 1; n <= course::TOPIC_COUNT; ++n) {
+        const course::TopicFiles t = topic_from_disk(n);
+        EXPECT_EQ(t.solve.size(), static_cast<std::size_t>(course::SOLVE_COUNT)) << t.name;
+        EXPECT_EQ(t.build.size(), static_cast<std::size_t>(course::BUILD_COUNT)) << t.name;
+        for (const std::string& fault : course::verify_topic(t)) {
+            ADD_FAILURE() << fault;
+        }
     }
 }
 

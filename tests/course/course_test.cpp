@@ -61,27 +61,71 @@ TEST(Course, EveryTopicIsCompleteAndWorksOutRight) {
     }
 }
 
-TEST(Course, VerifierCatchesWrongAndMiswrittenAnswers) {
-    // Each case spoils one answer of a topic's first Solve It problem.
+TEST(Course, VerifierCatchesWrongAnswersHintsAndExampleSteps) {
+    // Each case spoils one line of a topic: the answer of its first Solve It
+    // problem, a hint of its first Build Your Skill problem, or a line of its
+    // first worked example. The check must find it, and say why.
+    enum Where { ANSWER, HINT, EXAMPLE };
     const struct {
         int topic;
-        const char* answer;  // typed blanks in brackets are not needed: the check reads text
+        Where where;
+        std::size_t index;
+        const char* text;  // plain text: the checks read what the student sees
+        const char* says;
     } cases[] = {
-        {1, "5"},                // a wrong sum
-        {6, "1 + x"},            // terms not in descending order
-        {9, "1x"},               // a coefficient 1 written
-        {12, "1"},               // a common factor too small
-        {14, "(x - 1)(x + 1)"},  // the factor with the larger number not first
-        {15, "(x + 1)(x + 1)"},  // does not multiply back
-        {17, "x = 0"},           // does not solve the equation
+        {1, ANSWER, 0, "5", "wrong answer"},
+        {6, ANSWER, 0, "3 + 14x", "descending"},
+        {11, ANSWER, 0,
+         "1x\x01"
+         "2\x02 + 4x + 4",
+         "coefficient 1"},
+        {12, ANSWER, 0, "1", "larger common factor"},
+        {14, ANSWER, 0, "(x - 9)(x + 9)", "out of order"},
+        {15, ANSWER, 0, "(x + 1)(x + 1)", "multiply back"},
+        {17, ANSWER, 0, "x = 0", "does not solve"},
+        {1, HINT, 1, "3 + 7 = 11", "does not hold"},
+        {1, HINT, 3, "so the sum is 10", "wrong sum"},
+        {2, HINT, 1, "the opposite of 5 is 6", "does not read"},
+        {3, HINT, 2, "2 minus signs", "minus signs"},
+        {11, HINT, 1,
+         "x\x01"
+         "2\x02 + 5x",
+         "wrong product"},
+        {12, HINT, 1, "all divide by 3", "greatest common number"},
+        {13, HINT, 2, "14x gives 7", "wrong quotient"},
+        {14, HINT, 3, "(a + b)(b - a)", "rule that is wrong"},
+        {15, HINT, 1, "product 12 sum 8", "trinomial"},
+        {15, HINT, 3, "3 and 4", "in order"},
+        {17, HINT, 0, "subtract 8 from", "added to x"},
+        {18, HINT, 3, "divide both by 4", "in front of x"},
+        {19, HINT, 1, "(x + 9)(x - 4) = 0", "does not hold"},
+        {20, HINT, 1, "x + y = 100", "does not hold"},
+        {3, EXAMPLE, 4, "5 minus signs", "minus signs"},
+        {5, EXAMPLE, 3, "2 * 3 = 7", "does not hold"},
+        {12, EXAMPLE, 4, "lowest power y", "lowest power"},
+        {15, EXAMPLE, 6, "(x - 3)(x - 9)", "answers in inverse video"},
+        {17, EXAMPLE, 2, "x + 1 - 1 = 5 - 2", "does not hold"},
+        {19, EXAMPLE, 4, "x + 100 = 0", "does not hold"},
+        {20, EXAMPLE, 6, "x = 5", "answers in inverse video"},
     };
     for (const auto& c : cases) {
         TopicFiles t = the_course().topics[static_cast<std::size_t>(c.topic - 1)];
-        t.build.clear();
         t.solve.resize(1);
-        t.solve[0].answers[0] = answer_line();
-        put(t.solve[0].answers[0], c.answer, true);
-        EXPECT_FALSE(verify_topic(t).empty()) << t.name << " took " << c.answer;
+        t.build.resize(1);
+        MathLine line = c.where == ANSWER ? answer_line() : plain_line();
+        put(line, c.text, c.where == ANSWER);
+        if (c.where == ANSWER)
+            t.solve[0].answers[0] = line;
+        else if (c.where == HINT)
+            t.build[0].hints.at(c.index) = line;
+        else
+            t.examples[0].at(c.index) = line;
+        std::string faults;
+        for (const std::string& f : verify_topic(t))
+            faults += f + "\n";
+        EXPECT_NE(faults.find(c.says), std::string::npos)
+            << t.name << " took " << c.text << ", or found only\n"
+            << faults;
     }
 }
 

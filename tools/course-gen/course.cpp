@@ -127,7 +127,10 @@ std::string problem_key(const Problem& p) {
     return readable(p.lines[0].bytes) + "\n" + readable(p.lines[1].bytes);
 }
 
-std::string layout_fault(const Problem& p) {
+std::string layout_fault(const Problem& p, bool with_hints) {
+    if (p.lines[0].bytes.empty()) {
+        return "empty first problem line";
+    }
     std::string fault;
     for (const auto& l : p.lines) {
         if (fault.empty())
@@ -137,15 +140,15 @@ std::string layout_fault(const Problem& p) {
         if (fault.empty())
             fault = line_fault(l, "answer line");
     }
+    if (!with_hints) {
+        return fault;
+    }
     for (const auto& l : p.hints) {
         if (fault.empty())
             fault = line_fault(l, "hint line");
     }
     if (fault.empty() && (p.hints.size() % 2 != 0 || p.hints.size() < 4 || p.hints.size() > 10)) {
         fault = "hints are not 2 to 5 pairs: " + problem_key(p);
-    }
-    if (fault.empty() && p.lines[0].bytes.empty()) {
-        fault = "empty first problem line";
     }
     return fault;
 }

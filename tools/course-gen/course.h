@@ -35,9 +35,10 @@ struct Course {
 Course make_course(std::uint64_t seed);
 
 // The layout rules a problem must keep to be drawn whole: every line fits the
-// large layout and has glyphs, all letters are small, hints come in 2 to 5 pairs.
-// Empty when it fits, else what is wrong.
-std::string layout_fault(const Problem& p);
+// large layout and has glyphs, all letters are small, hints come in 2 to 5 pairs
+// (with_hints: a Build Your Skill problem; Solve It shows none). Empty when it
+// fits, else what is wrong.
+std::string layout_fault(const Problem& p, bool with_hints = true);
 // The same for the study files of a topic, and for one worked example of a steps
 // text with pairs steps.
 std::string example_fault(const std::vector<MathLine>& example, std::size_t pairs);

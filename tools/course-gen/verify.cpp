@@ -5,6 +5,7 @@
 
 #include "course-gen/math_reader.h"
 #include "course-gen/poly.h"
+#include "course-gen/statements.h"
 #include "course-gen/written_form.h"
 #include "text/math_text.h"
 
@@ -104,66 +105,77 @@ std::string worked_fault(const Problem& p) {
     return "";
 }
 
-// A worked example ends with the answer of its problem.
+Facts facts_of(int topic, const Problem& p) {
+    Facts f;
+    f.topic = topic;
+    for (int k = 0; k < 2; ++k) {
+        f.lines[k] = unmarked(p.lines[k].bytes);
+        f.answers[k] = unmarked(p.answers[k].bytes);
+    }
+    return f;
+}
+
+// Every hint pair, the worked answer included, states only what is true.
+std::string hints_fault(int topic, const Problem& p) {
+    const Facts f = facts_of(topic, p);
+    for (std::size_t h = 0; h + 1 < p.hints.size(); h += 2) {
+        const std::string fault = statement_fault(f, p.hints[h].bytes, p.hints[h + 1].bytes);
+        if (!fault.empty())
+            return fault;
+    }
+    return "";
+}
+
+// The runs of a line shown in inverse video, the markup between them included.
+std::vector<std::string> inverse_runs(const std::string& bytes) {
+    std::vector<std::string> runs;
+    bool in_run = false;
+    for (char b : bytes) {
+        const unsigned char u = static_cast<unsigned char>(b);
+        const bool fixed = (u & FIXED_BIT) != 0;
+        if (fixed && !in_run)
+            runs.emplace_back();
+        if (fixed || (in_run && u < 32))
+            runs.back() += b;
+        in_run = fixed || (in_run && u < 32);
+    }
+    return runs;
+}
+
+// A worked example ends on its answer in inverse video (an equation's solutions
+// wherever a step states them), that answer is right and in the course's form, and
+// every step states only what is true.
 std::string example_fault(int topic, const std::vector<MathLine>& ex) {
-    std::string last = ex[ex.size() - 2].bytes;
-    // A closing check may begin with a word: "Check x^2 + 5x + 6".
-    const std::size_t word = last.find(' ');
-    if (word > 1 && word != std::string::npos &&
-        std::isalpha(static_cast<unsigned char>(last[0])) &&
-        std::isalpha(static_cast<unsigned char>(last[1]))) {
-        last = last.substr(word + 1);
-    }
-    const std::string tail =
-        last.substr(last.rfind('=') == std::string::npos ? 0 : last.rfind('=') + 1);
-    if (topic <= 16 && topic != 12) {
-        const std::string both = ex[0].bytes + " " + ex[1].bytes;
-        const Poly problem = value(both);
-        return value(tail) == problem ? "" : "the example does not come out right";
-    }
-    if (topic == 12) {
-        Problem p;
-        p.lines[0] = ex[0];
-        p.answers[0].bytes = tail;
-        return problem_fault(12, p);
-    }
-    // Equations: every line "x = ..." or "y = ..." of the steps gives a value, and
-    // the last one of each letter must solve the problem.
-    std::optional<long long> xs[2];
-    std::vector<long long> roots;
+    Problem p;
+    p.lines[0] = ex[0];
+    p.lines[1] = ex[1];
+    std::size_t shown = 0, last_line = 0;
     for (std::size_t i = 2; i < ex.size(); ++i) {
-        std::string line;
-        for (char b : ex[i].bytes)
-            line += static_cast<char>(static_cast<unsigned char>(b) & 0x7F);
-        for (std::size_t start = 0; start < line.size();) {
-            std::size_t end = line.find(" or ", start);
-            const std::string part =
-                line.substr(start, end == std::string::npos ? end : end - start);
-            if (part.size() > 4 && (part[0] == 'x' || part[0] == 'y') &&
-                part.substr(1, 3) == " = ") {
-                const std::string v = part.substr(part.rfind('=') + 1);
-                xs[part[0] == 'y'] = lead(value(v));
-                if (topic == 19)
-                    roots.push_back(value(v).terms.empty() ? 0 : lead(value(v)));
+        for (const std::string& run : inverse_runs(ex[i].bytes)) {
+            if (shown < 2) {
+                // A solution's letter is the one its line starts with.
+                p.answers[shown].bytes = topic < 17 ? run : ex[i].bytes.substr(0, 1) + " = " + run;
             }
-            start = end == std::string::npos ? line.size() : end + 4;
+            ++shown;
+            last_line = i;
         }
     }
-    if (topic == 19) {
-        if (roots.size() != 2)
-            return "the example does not give two solutions";
-        for (long long r : roots)
-            if (!holds(ex[0].bytes, r, 0))
-                return "an example solution is wrong";
-        return "";
+    const std::size_t answers = topic == 19 || topic >= 20 ? 2 : 1;
+    if (shown != answers)
+        return "the example shows " + std::to_string(shown) + " answers in inverse video";
+    if (last_line != ex.size() - 2)
+        return "the example does not end on its answer";
+    if (topic >= 20 && unmarked(p.answers[0].bytes)[0] == 'y')
+        std::swap(p.answers[0], p.answers[1]);
+    const std::string fault = problem_fault(topic, p);
+    if (!fault.empty())
+        return "its answer: " + fault;
+    const Facts f = facts_of(topic, p);
+    for (std::size_t i = 2; i + 1 < ex.size(); i += 2) {
+        const std::string step = statement_fault(f, ex[i].bytes, ex[i + 1].bytes);
+        if (!step.empty())
+            return step;
     }
-    if (!xs[0])
-        return "the example gives no x";
-    const long long x = *xs[0], y = xs[1].value_or(0);
-    if (!holds(ex[0].bytes, x, y))
-        return "the example's solution is wrong";
-    if (topic >= 20 && !holds(ex[1].bytes, x, y))
-        return "the example's solution is wrong";
     return "";
 }
 
@@ -182,9 +194,11 @@ std::vector<std::string> verify_topic(const TopicFiles& files) {
                                       problem_key(problems[n]) + ")";
             try {
                 note(where, problem_fault(files.number, problems[n]));
-                note(where, layout_fault(problems[n]));
-                if (set == 1)
+                note(where, layout_fault(problems[n], set == 1));
+                if (set == 1) {
                     note(where, worked_fault(problems[n]));
+                    note(where, hints_fault(files.number, problems[n]));
+                }
             } catch (const std::exception& e) {
                 note(where, e.what());
             }

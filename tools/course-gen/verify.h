@@ -11,7 +11,8 @@
 namespace course {
 
 // Every fault found in one topic's files: wrong answers, answers not in the
-// course's written form, and study examples that do not work out.
+// course's written form, hint lines and example steps that state what is not
+// true, and examples that do not end on their answer in inverse video.
 std::vector<std::string> verify_topic(const TopicFiles& files);
 
 }  // namespace course
