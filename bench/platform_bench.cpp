@@ -19,7 +19,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/options.h"
+#include "platform/data_folder.h"
 #include "platform/sdl/frame_presenter.h"
 #include "platform/sdl/frame_scaler.h"
 

@@ -80,10 +80,10 @@ std::optional<std::string> find_dos_file(std::string_view dos_path, const DosDri
     }
     if (path[0] == '/')
         return walk(drives.disk, path.substr(1));
-    // A plain name: the current directory, then beside the program (the fonts).
+    // A plain name: the current directory, then the program's data folder (the fonts).
     if (auto here = walk(".", path))
         return here;
-    return walk(drives.program_folder, path);
+    return walk(drives.data_folder, path);
 }
 
 }  // namespace pc

@@ -15,7 +15,7 @@ namespace pc {
 struct DosDrives {
     std::string disk;                    // what "\" stands for
     std::array<std::string, 26> drives;  // A..Z; empty: the current directory
-    std::string program_folder;          // second place to look for plain names
+    std::string data_folder;             // second place to look for plain names (the fonts)
 };
 
 constexpr std::size_t MAX_DOS_PATH = 260;

@@ -1,7 +1,6 @@
 #include "platform/options.h"
 
 #include <getopt.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -10,6 +9,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "platform/data_folder.h"
+
 namespace pc {
 namespace {
 
@@ -17,7 +18,7 @@ constexpr const char* USAGE = R"(usage: quad-crusher [options]
   --backend sdl|headless   a window (default) or no display
   --scale N                window size N x 320 x 240 (1..10, default 3)
   --fullscreen             start in full screen (Alt-Enter toggles)
-  --disk DIR               the folder that \ stands for (default: disk beside the program)
+  --disk DIR               the folder that \ stands for (default: the bundled disk)
   --drive X=DIR            the folder that drive X: stands for, X being A, B or C
                            (repeatable; default: the current directory)
   --printer DIR|lp         where printed reports go (default ./reports); lp also prints them
@@ -245,19 +246,9 @@ const char* usage_text() {
     return USAGE;
 }
 
-std::string program_folder() {
-    char path[4096];
-    ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0)
-        return ".";
-    std::string_view exe(path, static_cast<std::size_t>(n));
-    std::size_t slash = exe.rfind('/');
-    return slash == std::string_view::npos ? "." : std::string(exe.substr(0, slash));
-}
-
 bool parse_options(int argc, char** argv, Options& options, std::string& error) {
     options = Options{};
-    options.disk = program_folder() + "/disk";
+    options.disk = data_folder() + "/disk";
     Parsing parsing{options, error, {}};
     optind = 0;  // a fresh scan each time (the tests and the fuzzer parse many)
     opterr = 0;  // the messages below name the option instead

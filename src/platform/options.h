@@ -29,13 +29,10 @@ struct Options {
     bool help = false, version = false;
 };
 
-// The folder of the running program (to find the bundled disk and fonts).
-std::string program_folder();
-
 // Parses argv into options (as getopt_long reads them: "--scale 4" or
 // "--scale=4"), then checks them with check_options. On a fault returns false
-// with a message that names it in error. disk defaults to the "disk" folder
-// beside the program.
+// with a message that names it in error. disk defaults to the bundled disk
+// (data_folder.h).
 bool parse_options(int argc, char** argv, Options& options, std::string& error);
 
 // What can be checked only once every option is read: options that need

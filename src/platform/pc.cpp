@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "platform/costs.h"
+#include "platform/data_folder.h"
 #include "platform/machine.h"
 #include "platform/pc_testing.h"
 #ifdef __EMSCRIPTEN__
@@ -85,7 +86,7 @@ int boot_machine(int argc, char** argv, bool in_process) {
         std::cerr << "quad-crusher: --trace: cannot write '" << m.options.trace << "'\n";
         return 2;
     }
-    m.drives = {m.options.disk, m.options.drives, program_folder()};
+    m.drives = {m.options.disk, m.options.drives, data_folder()};
     m.printer.configure(m.options.printer_dir, m.options.printer_lp);
 #ifdef __EMSCRIPTEN__
     // In a web page the page is the only backend there is.

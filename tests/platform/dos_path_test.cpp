@@ -18,7 +18,7 @@ class DosPath : public ::testing::Test {
         tmp.write("outside", "x");
         drives.disk = tmp / "disk";
         drives.drives['A' - 'A'] = tmp / "class";
-        drives.program_folder = tmp / "prog";
+        drives.data_folder = tmp / "prog";
     }
     std::optional<std::string> find(const std::string& dos) {
         return pc::find_dos_file(dos, drives);

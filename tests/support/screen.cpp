@@ -17,7 +17,7 @@ namespace {
 const pc::ScreenReader* reader() {
     static std::unique_ptr<pc::ScreenReader> loaded = [] {
         pc::DosDrives drives;
-        drives.program_folder = QC_BUILD_DIR;
+        drives.data_folder = QC_BUILD_DIR;
         auto path = pc::find_dos_file("FLOW.SET", drives);
         std::array<std::uint8_t, pc::FONT_BYTES> font{};
         std::FILE* f = path ? std::fopen(path->c_str(), "rb") : nullptr;
