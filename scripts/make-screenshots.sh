@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the README's pictures with the headless backend: scripts/make-screenshots.sh [BUILD_DIR]
-# Each is the 320 x 200 screen shown at the monitor's 4:3 shape, 640 x 480.
+# Each is the 320 x 200 screen shown at the monitor's 4:3 shape, 640 x 480. The menu
+# icons (dist/icons) come from the title's art as well.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -27,3 +28,18 @@ for name in title subjects activities hint study score reward; do
     convert "$shots/$name.png" -filter point -resize 640x480\! "$out/$name.png"
 done
 echo "pictures in $out"
+
+# The icons: the Q of "QUAD-CRUSHER!" (12 x 12 pixels from row 13, column 58), white
+# on black in the title frame's magenta. The letter takes three quarters of the icon,
+# the frame a sixteenth of it on each side, as whole multiples of the screen's pixels.
+convert "$shots/title.png" -crop 12x12+58+13 +repage "$shots/q.png"
+for size in 16 22 24 32 48 64 128 256; do
+    scale=$((size * 3 / 4 / 12))
+    frame=$((size / 16))
+    inner=$((size - 2 * frame))
+    convert "$shots/q.png" -filter point -resize "$((12 * scale))x$((12 * scale))" \
+        -background black -gravity center -extent "${inner}x${inner}" \
+        -bordercolor '#FF55FF' -border "$frame" \
+        -define png:exclude-chunks=date,time -strip "dist/icons/$size.png"
+done
+echo "icons in dist/icons"

@@ -1,6 +1,7 @@
 // The real window, once: the program runs on a private Xvfb display, the
 // start-up dialog is answered with keys typed by xdotool, and a screenshot of
-// the window shows the subjects menu at the monitor's shape.
+// the window shows the subjects menu at the monitor's shape. The window has the
+// program's icon.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -142,6 +143,13 @@ TEST(Window, AnswersTheDialogShowsTheMenuAndEndsWhenClosed) {
                                        "QUAD-CRUSHER", "windowfocus"},
                                       env));
         EXPECT_EQ(found, 0) << "no window";
+        // The window carries the menu's icon, not the system's default.
+        EXPECT_EQ(wait_status(spawn({"sh", "-c",
+                                     "xprop -name QUAD-CRUSHER _NET_WM_ICON | "
+                                     "grep -q 'Icon (64 x 64)'"},
+                                    env)),
+                  0)
+            << "no icon";
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         // Name, date, sound, the bundled disk: then the subjects menu.
         EXPECT_EQ(wait_status(spawn({"xdotool", "type", "--delay", "60", "Ann"}, env)), 0);

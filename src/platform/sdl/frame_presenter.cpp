@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/sdl/frame_scaler.h"
+#include "platform/sdl/window_icon.h"
 
 namespace pc {
 namespace {
@@ -81,6 +82,7 @@ std::optional<FramePresenter> FramePresenter::open(int scale, bool fullscreen, s
         return std::nullopt;
     }
     SDL_SetWindowMinimumSize(h->window, 320, 240);
+    set_window_icon(h->window);
     SDL_DisplayMode mode;
     int refresh =
         SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Checks an installed tree as a user meets it: check-installed.sh PREFIX
+# (PREFIX is /usr of an unpacked package, or a `cmake --install` prefix).
+# The files lie where a desktop and man look for them, the menu entry and the
+# metainfo validate, and the installed programs run from another folder: the
+# tutor to a problem of its bundled disk, quad-disk check on the bundled disk
+# and on the example disk built from the installed examples.
+set -uo pipefail
+prefix=$(cd "$1" && pwd) || exit 1
+id=org.quadcrusher.QuadCrusher
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+fail() {
+    echo "FAILED: $*"
+    failed=1
+}
+
+# bin/ holds the two programs and nothing else; their data is under share/.
+bin=$(cd "$prefix/bin" && ls -A | tr '\n' ' ')
+[ "$bin" = "quad-crusher quad-disk " ] || fail "bin/ holds '$bin'"
+# A package's man pages and longer documents are compressed.
+found() { [ -f "$prefix/$1" ] || [ -f "$prefix/$1.gz" ]; }
+for file in share/quad-crusher/FLOW.SET share/quad-crusher/LARGE.SET \
+    share/quad-crusher/disk/SIGNED.ADD share/applications/$id.desktop \
+    share/metainfo/$id.metainfo.xml share/man/man6/quad-crusher.6 share/man/man1/quad-disk.1 \
+    share/doc/quad-crusher/source-format.md share/doc/quad-crusher/examples/filefile.qd; do
+    found "$file" || fail "$file is missing"
+done
+[ ! -e "$prefix/share/quad-crusher/disk/.built" ] || fail "the build's stamp is installed"
+for size in 16 22 24 32 48 64 128 256; do
+    icon=$prefix/share/icons/hicolor/${size}x$size/apps/quad-crusher.png
+    # A PNG's width and height are the big-endian words at bytes 16 and 20.
+    word="0 0 $((size / 256)) $((size % 256))"
+    [ "$(od -An -tu1 -j16 -N8 "$icon" 2>/dev/null | tr -s ' ')" = " $word $word" ] ||
+        fail "icon $icon is not $size x $size"
+done
+
+desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop entry"
+appstreamcli validate --no-net --explain "$prefix/share/metainfo/$id.metainfo.xml" >"$work/as.txt" ||
+    { cat "$work/as.txt"; fail "metainfo"; }
+for page in man6/quad-crusher.6 man1/quad-disk.1; do
+    warnings=$(zcat -f "$prefix/share/man/$page"* | groff -man -ww -z 2>&1)
+    [ -z "$warnings" ] || fail "$page: $warnings"
+done
+
+# The tutor, started from an empty folder, finds its fonts and bundled disk.
+mkdir "$work/student" && cd "$work/student" || exit 1
+"$prefix/bin/quad-crusher" --backend headless --screenshots shots --screen-text text.txt \
+    --keys 'Ann<Enter>12/22<Enter>n<Enter><Enter><shot:subjects>1<Enter>1<Enter>2<Enter><Enter><shot:problem>' \
+    >out.txt 2>&1
+status=$?
+[ $status -eq 3 ] || { cat out.txt; fail "the tutor ended with status $status, not 3"; }
+grep -q '^64 5 1. Positive/ Negative Numbers$' text.txt || fail "no subjects menu"
+problem=$(sed -n '/^# problem$/,/^# final$/p' text.txt)
+if ! grep -q '<Esc>: Score' <<<"$problem" || grep -q 'CHECK YOUR DATA DISK' <<<"$problem"; then
+    cat text.txt
+    fail "no problem from the bundled disk"
+fi
+
+"$prefix/bin/quad-disk" check "$prefix/share/quad-crusher/disk" || fail "quad-disk check of the bundled disk"
+"$prefix/bin/quad-disk" build "$prefix"/share/doc/quad-crusher/examples/*.qd -o example-disk >/dev/null &&
+    "$prefix/bin/quad-disk" check example-disk || fail "quad-disk check of the example disk"
+
+[ $failed -eq 0 ] && echo "installed tree in $prefix checked"
+exit $failed
