@@ -6,6 +6,8 @@ scripts/install-deps.sh
 cmake --preset test >/dev/null
 cmake --build --preset test
 ctest --preset test
+# The Debian package, built, checked by lintian and unpacked to run.
+scripts/build-deb.sh
 # A short run of every fuzz target (scripts/fuzz-long.sh runs the long campaigns).
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
