@@ -36,6 +36,8 @@ to_roff() {
         }
         mode != "body" { next }
         /^$/ { if (printed) gap = 1; next }
+        # Text at the margin after a tagged paragraph starts a paragraph of its own.
+        /^[^ ]/ && tagged { gap = 1; tagged = 0 }
         {
             if (gap) { print ".PP"; gap = 0 }
             printed = 1
@@ -44,6 +46,7 @@ to_roff() {
         /^  [^ ]/ {
             line = substr($0, 3)
             at = match(line, /  +/)
+            tagged = 1
             print ".TP"
             if (at == 0) { print ".B " esc(line); next }
             print ".B " esc(substr(line, 1, at - 1))

@@ -3,8 +3,9 @@
 # (PREFIX is /usr of an unpacked package, or a `cmake --install` prefix).
 # The files lie where a desktop and man look for them, the menu entry and the
 # metainfo validate, and the installed programs run from another folder: the
-# tutor to a problem of its bundled disk, quad-disk check on the bundled disk
-# and on the example disk built from the installed examples.
+# tutor to a problem of its bundled disk, the menu entry's command to a printed
+# report in the documents folder, quad-disk check on the bundled disk and on the
+# example disk built from the installed examples.
 set -uo pipefail
 prefix=$(cd "$1" && pwd) || exit 1
 id=org.quadcrusher.QuadCrusher
@@ -57,6 +58,18 @@ if ! grep -q '<Esc>: Score' <<<"$problem" || grep -q 'CHECK YOUR DATA DISK' <<<"
     cat text.txt
     fail "no problem from the bundled disk"
 fi
+
+# The menu entry's command, headless: a student's printed report goes to the
+# documents folder that the user's user-dirs.dirs names.
+read -ra command <<<"$(sed -n 's/^Exec=//p' "$prefix/share/applications/$id.desktop")"
+mkdir -p "$work/home/.config" "$work/home/Papers" "$work/menu" && cd "$work/menu" || exit 1
+echo 'XDG_DOCUMENTS_DIR="$HOME/Papers"' >"$work/home/.config/user-dirs.dirs"
+HOME=$work/home XDG_CONFIG_HOME='' "$prefix/bin/${command[0]}" "${command[@]:1}" --backend headless \
+    --keys 'Ann<Enter>12/22<Enter>n<Enter><Enter>1<Enter>1<Enter>3<Enter><Enter><Esc>p<Enter>' \
+    >out.txt 2>&1
+[ -f "$work/home/Papers/QUAD-CRUSHER reports/report-0001.txt" ] ||
+    { cat out.txt; fail "the menu entry's '${command[*]}' left no report in the documents folder"; }
+cd "$work/student" || exit 1
 
 "$prefix/bin/quad-disk" check "$prefix/share/quad-crusher/disk" || fail "quad-disk check of the bundled disk"
 "$prefix/bin/quad-disk" build "$prefix"/share/doc/quad-crusher/examples/*.qd -o example-disk >/dev/null &&
