@@ -1,0 +1,129 @@
+// Factoring: the greatest common factor, and taking it out.
+#include <numeric>
+#include <string>
+
+#include "course-gen/factoring_problems.h"
+
+namespace course {
+
+namespace {
+
+std::string num(long long v) {
+    return std::to_string(v);
+}
+
+// The greatest common factor and what is left after taking it out, drawn by tier:
+// the rest never has a common factor of its own and starts with a plus.
+struct Split {
+    Poly gcf, rest;
+};
+
+long long content(const Poly& p) {
+    long long g = 0;
+    for (const auto& [e, c] : p.terms)
+        g = std::gcd(g, c);
+    return g;
+}
+
+Split draw_split(Rng& rng, int tier) {
+    for (;;) {
+        Split s;
+        switch (tier) {
+            case 0:
+                s.gcf = constant(rng.range(2, 9));
+                s.rest = linear(rng.range(1, 9), rng.range(1, 9));
+                break;
+            case 1:
+                s.gcf = monomial(rng.range(2, 7), 1);
+                s.rest = linear(rng.range(1, 9), rng.nonzero(-9, 9));
+                break;
+            case 2:
+                s.gcf = monomial(rng.range(2, 9), rng.range(2, 3));
+                s.rest = monomial(rng.range(1, 6), rng.range(1, 2)) + constant(rng.nonzero(-9, 9));
+                break;
+            case 3:
+                s.gcf = monomial(rng.range(2, 6), rng.range(1, 2), rng.range(1, 2));
+                s.rest = monomial(rng.range(1, 5), 1) + monomial(rng.nonzero(-5, 5), 0, 1);
+                break;
+            default:
+                s.gcf = monomial(rng.range(2, 5), rng.range(1, 2));
+                s.rest =
+                    monomial(rng.range(1, 4), 2) + linear(rng.nonzero(-6, 6), rng.nonzero(-7, 7));
+        }
+        if (content(s.rest) == 1) {
+            return s;
+        }
+    }
+}
+
+std::string coefficient_list(const Poly& p) {
+    std::vector<std::string> c;
+    for (const auto& [e, v] : p.terms)
+        c.push_back(num(v < 0 ? -v : v));
+    std::string out = c[0];
+    for (std::size_t i = 1; i < c.size(); ++i) {
+        out += " and " + c[i];
+    }
+    return out;
+}
+
+MathLine power_line(const char* letter, int power) {
+    MathLine line = plain_line();
+    if (power == 0) {
+        put(line, std::string("no ") + letter + " in every term");
+        return line;
+    }
+    put(line, std::string("lowest power ") + letter);
+    if (power > 1)
+        put_exp(line, num(power));
+    return line;
+}
+
+}  // namespace
+
+Problem gcf_problem(Rng& rng, int tier) {
+    const Split s = draw_split(rng, tier);
+    const Poly p = s.gcf * s.rest;
+    const Powers e = s.gcf.terms.begin()->first;
+    Problem pr;
+    pr.lines[0] = Piece(p).line;
+    pr.answers[0] = poly_answer(s.gcf);
+    pr.answers[1] = answer_line();
+    hint(pr, coefficient_list(p), "all divide by " + num(lead(s.gcf)));
+    if (e[1] > 0) {
+        hint(pr, power_line("x", e[0]), power_line("y", e[1]));
+    } else {
+        hint(pr, power_line("x", e[0]), plain_line());
+    }
+    hint(pr, line_of("the gcf is"), Piece(s.gcf).line);
+    pr.steps = {{line_of(coefficient_list(p) + " share " + num(lead(s.gcf)))},
+                {power_line("x", e[0])},
+                {join({"GCF = ", s.gcf})}};
+    return pr;
+}
+
+Problem factor_out_problem(Rng& rng, int tier) {
+    const Split s = draw_split(rng, tier);
+    const Poly p = s.gcf * s.rest;
+    Problem pr;
+    pr.lines[0] = Piece(p).line;
+    pr.answers[0] = factored(s.gcf, {s.rest}, true);
+    pr.answers[1] = answer_line();
+    hint(pr, line_of("take out the gcf"), Piece(s.gcf).line);
+    std::vector<MathLine> gives;
+    auto rest_terms = s.rest.terms.begin();
+    for (const auto& [e, c] : p.terms) {
+        const Poly q = monomial(rest_terms->second, rest_terms->first[0], rest_terms->first[1]);
+        gives.push_back(join({monomial(c, e[0], e[1]), " gives ", q}));
+        ++rest_terms;
+    }
+    for (std::size_t i = 0; i < gives.size(); i += 2) {
+        hint(pr, gives[i], i + 1 < gives.size() ? gives[i + 1] : plain_line());
+    }
+    hint(pr, line_of("so the factors are"), factored(s.gcf, {s.rest}, false));
+    pr.steps = {
+        {join({"GCF = ", s.gcf})}, {gives[0], gives[1]}, {factored(s.gcf, {s.rest}, false)}};
+    return pr;
+}
+
+}  // namespace course
