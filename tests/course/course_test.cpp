@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "course-gen/poly.h"
+#include "course-gen/same_problem.h"
 #include "course-gen/source.h"
 #include "course-gen/verify.h"
 #include "lesson/curriculum.h"
@@ -58,6 +59,52 @@ TEST(Course, EveryTopicIsCompleteAndWorksOutRight) {
                 EXPECT_TRUE(seen.insert(identity(p)).second) << t.name << ": " << problem_key(p);
             }
         }
+    }
+}
+
+TEST(Course, ProblemsAreTheSameUpToOrderOnly) {
+    // Two problems' lines as stored (exponents in markup bytes), and whether they
+    // are one exercise written in another order.
+    const struct {
+        const char* a[2];
+        const char* b[2];
+        bool same;
+    } cases[] = {
+        {{"(x + 8)(x + 9)", ""}, {"(x + 9)(x + 8)", ""}, true},
+        {{"(-9)(2)", ""}, {"(2)(-9)", ""}, true},
+        {{"5x\x01"
+          "2\x02y + 3",
+          ""},
+         {"3 + 5yx\x01"
+          "2\x02",
+          ""},
+         true},
+        {{"x - 9", ""}, {"-9 + x", ""}, true},
+        {{"x + 5 = 12", ""}, {"12 = 5 + x", ""}, true},
+        {{"x + y = 3", "x - y = 1"}, {"x - y = 1", "x + y = 3"}, true},
+        {{"(x + 1)", "+ (x - 2)"}, {"(x - 2)", "+ (x + 1)"}, true},
+        {{"(x + 1)", "- (x - 2)"}, {"(x - 2)", "- (x + 1)"}, false},
+        {{"x - 9", ""}, {"9 - x", ""}, false},
+        {{"-3 - (-5)", ""}, {"5 - 3", ""}, false},
+        {{"(x + 2)(x + 3)", ""}, {"(x + 2)(x + 4)", ""}, false},
+        {{"x\x01"
+          "2\x02",
+          ""},
+         {"x\x01"
+          "3\x02",
+          ""},
+         false},
+        {{"\x03-42\x04"
+          "7\x05",
+          ""},
+         {"\x03"
+          "7\x04-42\x05",
+          ""},
+         false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(problem_identity(c.a[0], c.a[1]) == problem_identity(c.b[0], c.b[1]), c.same)
+            << c.a[0] << " / " << c.a[1] << " against " << c.b[0] << " / " << c.b[1];
     }
 }
 
