@@ -130,6 +130,8 @@ TEST(Course, VerifierCatchesWrongAnswersHintsAndExampleSteps) {
         {14, ANSWER, 0, "(x - 9)(x + 9)", "out of order"},
         {15, ANSWER, 0, "(x + 1)(x + 1)", "multiply back"},
         {17, ANSWER, 0, "x = 0", "does not solve"},
+        {17, ANSWER, 0, "x = 6", "without its sign blank"},
+        {18, ANSWER, 0, "x = +01", "typed after its sign"},
         {1, HINT, 1, "3 + 7 = 11", "does not hold"},
         {1, HINT, 3, "so the sum is 10", "wrong sum"},
         {2, HINT, 1, "the opposite of 5 is 6", "does not read"},

@@ -105,7 +105,7 @@ std::vector<MathLine> example_lines(const Problem& p) {
         lines.push_back(step.size() > 1 ? step[1] : plain_line());
     }
     for (const MathLine& answer : p.answers) {
-        const std::string solution = readable(answer.bytes);
+        const std::string solution = written_answer(answer);
         if (solution.find(" = ") == std::string::npos)
             continue;
         for (std::size_t i = 2; i < lines.size(); ++i)

@@ -184,8 +184,8 @@ void add_equation_topics(std::vector<Topic>& topics) {
                           "put your number in for x. Both",
                           "sides must be equal.",
                           "&That number is x. Type it after",
-                          "x =, with its - sign if it is",
-                          "negative.",
+                          "x =, with its sign, - or +, in the",
+                          "first blank.",
                       },
                       {0, 1}});
     topics.push_back({"FIRST_W.CON",
@@ -200,8 +200,8 @@ void add_equation_topics(std::vector<Topic>& topics) {
                           "side: 3x = 15.",
                           "&Divide both sides by the number in",
                           "front of x: x = 15 / 3 = 5. Type",
-                          "the number after x =, with its -",
-                          "sign if it is negative.",
+                          "the number after x =, with its",
+                          "sign, - or +, in the first blank.",
                       },
                       {0, 1}});
     topics.push_back({"FIRST.FAC",

@@ -215,8 +215,8 @@ void add_system_topics(std::vector<Topic>& topics) {
                           "equation.",
                           "&Solve it for the other letter.",
                           "Type x on the first answer line",
-                          "and y on the second, with a - sign",
-                          "if negative.",
+                          "and y on the second, each with its",
+                          "sign, - or +.",
                       },
                       {0, 2}});
     topics.push_back({"LINEAR.SUB",

@@ -66,11 +66,32 @@ MathLine operand(const Poly& p) {
     return term_count(p) == 1 && lead(p) < 0 ? bracketed(p) : Piece(p).line;
 }
 
+namespace {
+
+// A number typed with its sign, + or -, into a sign blank that looks the same for
+// both: the blanks do not tell whether the answer is negative.
+void put_signed(MathLine& line, long long value) {
+    put(line, value < 0 ? "-" : "+", true);
+    put(line, std::to_string(value < 0 ? -value : value), true);
+}
+
+}  // namespace
+
 MathLine solution_line(const char* letter, long long value) {
     MathLine line = answer_line();
     put(line, std::string(letter) + " = ");
-    put(line, std::to_string(value), true);
+    put_signed(line, value);
     return line;
+}
+
+std::string written_answer(const MathLine& answer) {
+    std::string text = readable(answer.bytes);
+    const std::size_t eq = text.find("= +");
+    if (eq != std::string::npos)
+        text.erase(eq + 2, 1);
+    if (text.rfind('+', 0) == 0)
+        text.erase(0, 1);
+    return text;
 }
 
 MathLine poly_answer(const Poly& p) {
@@ -81,7 +102,7 @@ MathLine poly_answer(const Poly& p) {
 
 MathLine number_answer(long long value) {
     MathLine line = answer_line();
-    put(line, std::to_string(value), true);
+    put_signed(line, value);
     return line;
 }
 

@@ -47,7 +47,8 @@ void add_system_topics(std::vector<Topic>& topics);
 MathLine line_of(const std::string& text);  // plain characters, no markup
 void hint(Problem& p, const MathLine& first, const MathLine& second);
 void hint(Problem& p, const std::string& first, const std::string& second);
-// An answer line of the form "x = v": the label printed, the value typed.
+// An answer line of the form "x = v": the label printed, the value typed with its
+// sign, + or -, in a blank of its own.
 MathLine solution_line(const char* letter, long long value);
 // Plain lines joined from pieces: texts, polynomials (as written in descending
 // order) and lines.
@@ -65,7 +66,10 @@ MathLine bracketed(const Poly& p);
 MathLine operand(const Poly& p);
 // An answer line holding a polynomial the student types whole.
 MathLine poly_answer(const Poly& p);
-// A plain line holding a whole number, for answers of the number topics.
+// An answer as the worked answers and examples write it, in readable text: a
+// positive number without the + of its sign blank.
+std::string written_answer(const MathLine& answer);
+// An answer line holding a whole number typed with its sign, for the number topics.
 MathLine number_answer(long long value);
 
 }  // namespace course

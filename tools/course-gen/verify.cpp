@@ -17,7 +17,32 @@ std::string text_of(const MathLine& l) {
     return readable(l.bytes);
 }
 
-std::string problem_fault(int topic, const Problem& p) {
+// The answers of the signed-number and equation topics: a number typed with its
+// sign, + or -, in a blank of its own (after the printed "x = " of a solution),
+// so that the blanks look the same whatever the sign.
+bool signed_answers(int topic) {
+    return topic <= 4 || topic >= 17;
+}
+
+std::string signed_number_fault(const std::string& bytes) {
+    std::size_t i = 0;
+    for (std::size_t k = 0; k < bytes.size(); ++k) {
+        if ((bytes[k] & 0x7F) == '=')
+            i = k + 1;
+    }
+    while (i < bytes.size() && (bytes[i] & 0x7F) == ' ')
+        ++i;
+    if (i >= bytes.size() || (bytes[i] != '+' && bytes[i] != '-'))
+        return "a number without its sign blank";
+    const std::string digits = bytes.substr(i + 1);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos ||
+        (digits[0] == '0' && digits.size() > 1))
+        return "not a number typed after its sign";
+    return "";
+}
+
+// The answers as mathematics: right, and written in the course's form.
+std::string value_fault(int topic, const Problem& p) {
     const std::string a0 = p.answers[0].bytes, a1 = p.answers[1].bytes;
     const std::string both = p.lines[0].bytes + " " + p.lines[1].bytes;
     if (topic <= 11) {
@@ -25,7 +50,8 @@ std::string problem_fault(int topic, const Problem& p) {
             return "a second answer line";
         if (!(value(a0) == value(both)) || !agree_at_points(a0, both))
             return "wrong answer";
-        return form_fault(a0);
+        // The sign blank's + is the layout's, not the written form's.
+        return form_fault(signed_answers(topic) && a0.rfind('+', 0) == 0 ? a0.substr(1) : a0);
     }
     if (topic == 12) {
         const Poly problem = value(both), g = value(a0);
@@ -93,13 +119,25 @@ std::string problem_fault(int topic, const Problem& p) {
     return det != 0 ? "" : "the system has no single solution";
 }
 
+// A problem's answers, right and laid out in their blanks.
+std::string problem_fault(int topic, const Problem& p) {
+    const std::string fault = value_fault(topic, p);
+    if (!fault.empty() || !signed_answers(topic))
+        return fault;
+    for (const MathLine& a : p.answers) {
+        if (!a.bytes.empty() && !signed_number_fault(a.bytes).empty())
+            return signed_number_fault(a.bytes);
+    }
+    return "";
+}
+
 // The worked answer (the last hint pair) shows every answer line.
 std::string worked_fault(const Problem& p) {
     const std::size_t n = p.hints.size();
     const std::string shown = text_of(p.hints[n - 2]) + "\n" + text_of(p.hints[n - 1]);
     for (const MathLine& a : p.answers) {
-        if (!a.bytes.empty() && shown.find(text_of(a)) == std::string::npos) {
-            return "the worked answer does not show " + text_of(a);
+        if (!a.bytes.empty() && shown.find(written_answer(a)) == std::string::npos) {
+            return "the worked answer does not show " + written_answer(a);
         }
     }
     return "";
@@ -167,7 +205,8 @@ std::string example_fault(int topic, const std::vector<MathLine>& ex) {
         return "the example does not end on its answer";
     if (topic >= 20 && unmarked(p.answers[0].bytes)[0] == 'y')
         std::swap(p.answers[0], p.answers[1]);
-    const std::string fault = problem_fault(topic, p);
+    // Worked examples write a number as the worked answers do, without a sign blank.
+    const std::string fault = value_fault(topic, p);
     if (!fault.empty())
         return "its answer: " + fault;
     const Facts f = facts_of(topic, p);
