@@ -23,8 +23,8 @@ int read_key() {
         return key.code;
     }
     // Keys without a character arrive as their scan code; only the arrows and
-    // Del are given codes of their own, so other keys may coincide with
-    // ordinary characters (F1 is 59, ';').
+    // Del are given codes of their own. The others are lifted above every
+    // character code, so that no field takes F1 for a ';'.
     switch (key.scan) {
         case SCAN_UP:
             return KEY_UP;
@@ -37,6 +37,6 @@ int read_key() {
         case SCAN_DEL:
             return KEY_DEL;
         default:
-            return key.scan;
+            return KEY_EXTENDED + key.scan;
     }
 }

@@ -33,8 +33,11 @@ TEST_F(StartUp, AnswersBecomeTheLessonsFields) {
         {"<Enter><Enter><Enter><Enter>", "", "        ", 1, "\\"},
         {"ABCDEFGHIJK<Enter><Enter>n<Enter>N<Enter>", "ABCDEFGHIK", "        ", 0, "\\"},
         {"AB<Bksp><Bksp>X<Enter>122226<Enter>y<Enter><Enter>", "XB", "122226  ", 1, "\\"},
-        // F1 types its scan code, a semicolon; b lands past the NUL and is no part of the name.
-        {"<F1>a<Right>b<Enter><Enter>x<Enter>n<Enter><Esc><Enter>", ";a", "        ", 0, "\\"},
+        // Keys without a character type nothing; b lands past the NUL and is no part of the name.
+        {"<F1>a<Right>b<Enter><Enter>x<Enter>n<Enter><Esc><Enter>", "a", "        ", 0, "\\"},
+        {"<Home><End><PgUp><PgDn><Ins><Del><F1><F2><F3><F4><F5><F6><F7><F8><F9><F10>Z<Enter>"
+         "<Home><F1>1<Enter><Enter><Enter>",
+         "Z", "1       ", 1, "\\"},
         {"Ann<Enter><Enter><Enter>y<Enter>d<Enter>b<Enter>q<Enter>", "Ann", "        ", 1, "B:\\"},
         {"<Enter><Enter><Enter>y<Enter>~<Enter>C<Enter><Enter>", "", "        ", 1, "C:\\"},
         {"<Enter><Enter><Enter>y<Enter>~<Enter>D:\\QUAD  <Enter><Enter>", "", "        ", 1,

@@ -33,6 +33,9 @@ TEST_F(AnswerEditor, KeysEditTheBlanksOnly) {
         {"backspace at the first slot does nothing", "ab", "<Bksp>z<Enter>", LINE_CHECK, "zb"},
         {"left moves back without erasing", "abc", "xy<Left>z<Enter>", LINE_CHECK, "xzc"},
         {"Del, Tab, = and ( are ignored", "ab", "<Del><Tab>=(z<Enter>", LINE_CHECK, "zb"},
+        // Their scan codes alone would be G, O, I, Q, R, ';', '<' ... 'D', '-' and '/'.
+        {"keys without a character type nothing", "ab",
+         "<Home><End><PgUp><PgDn><Ins><F1><F2><F5><F10><A-x><A-v>z<Enter>", LINE_CHECK, "zb"},
         {"a capital is stored as typed", "xb", "X<Enter>", LINE_CHECK, "Xb"},
         {"operators and blanks are typed", "ab", "- <Enter>", LINE_CHECK, "- "},
         // An empty sign blank (the runner's placeholder of an operator) before a
