@@ -54,9 +54,8 @@ int read_file_names() {
             break;
         // The file opened a moment ago: a failure to open it now is the disk's
         // fault, worth another try. A record the reader refuses stays refused.
-        if (result != RECORD_CANNOT_OPEN)
+        if (result != RECORD_CANNOT_OPEN || !show_data_disk_error(filefile_path))
             return 0;
-        show_data_disk_error();
     }
     reset_text_pool();
     int n = 0;

@@ -216,11 +216,18 @@ Screen start_question() {
 
     int count = count_records(problem_path);
     if (count < number) {
-        char text[12];
-        int_to_text(count, text);
-        set_answer_number(count);
-        print_at(170, 7, "The file ends with problem #  ");
-        print_at(170, 36, text);
+        if (count < 0) {
+            // A file that will not open has no last problem to name: it says so
+            // instead, covering the question as the other message does.
+            pc::report_unreadable(problem_path);
+            print_at(170, 7, "This file cannot be read.     ");
+        } else {
+            char text[12];
+            int_to_text(count, text);
+            set_answer_number(count);
+            print_at(170, 7, "The file ends with problem #  ");
+            print_at(170, 36, text);
+        }
         pc::spin(pc::Loop::ends, 30000);
         return ACTIVITIES;
     }
@@ -235,14 +242,17 @@ Screen start_question() {
 
 }  // namespace
 
-void check_data_disk() {
+bool check_data_disk() {
     // Only whether a file opens matters, not what it holds.
-    while (count_records(filefile_path) < 0 && count_records(disk_test_path) < 0)
-        show_data_disk_error();
+    while (count_records(filefile_path) < 0 && count_records(disk_test_path) < 0) {
+        pc::report_unreadable(filefile_path);
+        if (!show_data_disk_error(disk_test_path))
+            return false;
+    }
+    return true;
 }
 
 void menu_loop() {
-    check_data_disk();
     Screen screen = TOP;
     for (;;) {
         switch (screen) {

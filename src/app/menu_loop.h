@@ -4,5 +4,7 @@ extern int subject_choice;
 extern int topic_choice;
 extern int activity_choice;
 
-void check_data_disk();
+// Waits until FILEFILE or FAC.GCF opens under the data path: true then, false
+// when the student leaves the data-disk screen with Esc instead.
+bool check_data_disk();
 [[noreturn]] void menu_loop();

@@ -24,6 +24,16 @@ namespace {
 
 constexpr int LOCATION_WIDTH = 37;
 
+const char NAME_QUESTION[] = "Name: <Enter>";
+const char DATE_QUESTION[] = "Date: <Enter>";
+const char SOUND_QUESTION[] = "Sound effects? (Y/N) <Enter>";
+const char OWN_DISK_QUESTION[] = "Your own data disk? (Y/N) <Enter>";
+
+// The question whose answer chose the data disk: where the dialog goes back to
+// when the student leaves the data-disk screen with Esc.
+enum DiskQuestion { OWN_DISK, DRIVE, LOCATION };
+DiskQuestion disk_question = OWN_DISK;
+
 int to_upper(int ch) {
     return ch >= 'a' && ch <= 'z' ? ch - 'a' + 'A' : ch;
 }
@@ -62,10 +72,11 @@ int ask_drive() {
 // drive letter (or nothing) gives the drive's root, as a drive answer does; a
 // longer location is kept whole, without the old text the student did not type
 // over and without trailing blanks, and gets its separator when it lacks one.
-void ask_location() {
+// kept is the length of a location typed before, which the field shows again.
+void ask_location(int kept) {
     char* path = lesson.data_path;
     print_at(125, 2, "Where is the data located? <Enter>");
-    int reach = 0;
+    int reach = kept;
     for (;;) {
         int typed = 0;
         int result = edit_line(2, 135, LOCATION_WIDTH, path, &typed);
@@ -87,19 +98,66 @@ void ask_location() {
     path[n] = '\0';
 }
 
-void ask_data_location() {
-    std::strcpy(lesson.data_path, "\\");
-    if (!ask_yes_no(105, "Your own data disk? (Y/N) <Enter>", 37, 'N'))
-        return;
-    if (ask_drive() == '~') {
-        ask_location();
+// The location typed before, without the separator ask_location put after it,
+// as the field shows it again; its length.
+int typed_location_length() {
+    char* path = lesson.data_path;
+    int n = static_cast<int>(strnlen(path, sizeof lesson.data_path - 1));
+    if (n > 0 && path[n - 1] == '\\')
+        path[--n] = '\0';
+    return n;
+}
+
+// The questions about the data disk, from the question from on.
+void ask_data_location(DiskQuestion from) {
+    char* path = lesson.data_path;
+    if (from == OWN_DISK) {
+        disk_question = OWN_DISK;
+        std::strcpy(path, "\\");
+        if (!ask_yes_no(105, OWN_DISK_QUESTION, 37, 'N'))
+            return;
+        from = DRIVE;
+    }
+    if (from == DRIVE) {
+        disk_question = DRIVE;
+        if (ask_drive() != '~') {
+            path[2] = '\\';
+            path[3] = '\0';
+        } else {
+            disk_question = LOCATION;
+            ask_location(0);
+        }
     } else {
-        lesson.data_path[2] = '\\';
-        lesson.data_path[3] = '\0';
+        ask_location(typed_location_length());
     }
     print_at(145, 2, "Insert data disk and press <Enter>.");
     while (read_key() != KEY_ENTER) {
     }
+}
+
+void draw_dialog_screen() {
+    fill_rect(0, 191, 0, 39, 2);
+    fill_rect(5, 35, 1, 38, 0);
+    set_text_cursor(10, 7);
+    draw_math_large(title_text);
+    fill_rect(45, 185, 1, 38, 0);
+}
+
+// Back from the data-disk screen: the dialog as it was answered, and the
+// question that chose the disk asked again.
+void ask_again_for_data_disk() {
+    draw_dialog_screen();
+    print_at(65, 2, NAME_QUESTION);
+    print_at(65, 16, lesson.student_name);
+    print_at(75, 2, DATE_QUESTION);
+    print_at(75, 16, lesson.lesson_date);
+    print_at(85, 2, SOUND_QUESTION);
+    print_at(85, 32, lesson.sound_on ? "Y" : "N");
+    if (disk_question != OWN_DISK) {
+        print_at(105, 2, OWN_DISK_QUESTION);
+        print_at(105, 37, "Y");
+    }
+    ask_data_location(disk_question);
 }
 
 void build_path(char* destination, const char* file) {
@@ -115,14 +173,14 @@ void start_up_dialog() {
     for (int i = static_cast<int>(sizeof lesson.student_name) - 2;
          i >= 0 && lesson.student_name[i] == ' '; i--)
         lesson.student_name[i] = '\0';
-    print_at(65, 2, "Name: <Enter>");
+    print_at(65, 2, NAME_QUESTION);
     line_input(16, 65, 10, lesson.student_name);
 
-    print_at(75, 2, "Date: <Enter>");
+    print_at(75, 2, DATE_QUESTION);
     line_input(16, 75, 8, lesson.lesson_date);
 
-    lesson.sound_on = ask_yes_no(85, "Sound effects? (Y/N) <Enter>", 32, 'Y');
-    ask_data_location();
+    lesson.sound_on = ask_yes_no(85, SOUND_QUESTION, 32, 'Y');
+    ask_data_location(OWN_DISK);
 }
 
 void start_program() {
@@ -135,18 +193,18 @@ void start_program() {
     while (key_waiting())
         read_key();
 
-    fill_rect(0, 191, 0, 39, 2);
-    fill_rect(5, 35, 1, 38, 0);
-    set_text_cursor(10, 7);
     mark_fixed(title_text);
-    draw_math_large(title_text);
+    draw_dialog_screen();
     seed_random(pc::random_seed(17));
-    fill_rect(45, 185, 1, 38, 0);
 
     start_up_dialog();
-
-    build_path(filefile_path, "FILEFILE");
-    build_path(disk_test_path, "FAC.GCF");
+    for (;;) {
+        build_path(filefile_path, "FILEFILE");
+        build_path(disk_test_path, "FAC.GCF");
+        if (check_data_disk())
+            break;
+        ask_again_for_data_disk();
+    }
     fill_rect(0, 191, 0, 39, 0);
     menu_loop();
 }

@@ -17,6 +17,14 @@ int key_waiting() {
     return pc::key_peek();
 }
 
+bool read_enter_or_esc() {
+    for (;;) {
+        const int key = read_key();
+        if (key == KEY_ENTER || key == KEY_ESC)
+            return key == KEY_ENTER;
+    }
+}
+
 int read_key() {
     const pc::KeyStroke key = pc::key_read();
     if (key.code != 0) {

@@ -17,3 +17,7 @@ constexpr int KEY_EXTENDED = 256;
 
 int key_waiting();  // non-zero when a keystroke waits; it stays in the buffer
 int read_key();     // waits, takes the keystroke and returns its code
+
+// Reads keys until Enter (true) or Esc (false), discarding the others: the
+// answer of every prompt that goes on with Enter and backs out with Esc.
+bool read_enter_or_esc();

@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 namespace pc {
@@ -35,8 +36,10 @@ std::optional<std::string> match_entry(const std::string& folder, const std::str
     return found;
 }
 
-// Follows the names of relative (slash-separated) below base.
-std::optional<std::string> walk(std::string base, std::string_view relative) {
+// Follows the names of relative (slash-separated) below base. ".." leads up
+// only where the student typed the location (may_go_up); a name from the disk
+// never leaves the folder it is looked up in.
+std::optional<std::string> walk(std::string base, std::string_view relative, bool may_go_up) {
     std::size_t at = 0;
     while (at <= relative.size()) {
         std::size_t slash = relative.find('/', at);
@@ -46,8 +49,12 @@ std::optional<std::string> walk(std::string base, std::string_view relative) {
         at = slash + 1;
         if (name.empty() || name == ".")
             continue;
-        if (name == "..")
-            return std::nullopt;
+        if (name == "..") {
+            if (!may_go_up)
+                return std::nullopt;
+            base += "/..";
+            continue;
+        }
         auto next = match_entry(base, name);
         if (!next)
             return std::nullopt;
@@ -56,34 +63,65 @@ std::optional<std::string> walk(std::string base, std::string_view relative) {
     return base;
 }
 
+// Where the names of a DOS path are followed from: the folder the path starts
+// in, the rest with slashes, and whether the student typed the whole of it (a
+// host path, or a location relative to the current directory).
+struct Start {
+    std::string base;
+    std::string relative;
+    bool typed;
+};
+
+Start start_of(std::string_view dos_path, const DosDrives& drives) {
+    std::string path(dos_path);
+    for (char& c : path)
+        if (c == '\\')
+            c = '/';
+    if (dos_path[0] == '~') {
+        const char* home = std::getenv("HOME");
+        return {home != nullptr ? home : "", path.substr(1), true};
+    }
+    if (dos_path[0] == '/')
+        return {"", path, true};
+    if (path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]))) {
+        int drive = std::toupper(static_cast<unsigned char>(path[0])) - 'A';
+        const std::string& folder = drives.drives[static_cast<std::size_t>(drive)];
+        return {folder.empty() ? "." : folder, path.substr(2), false};
+    }
+    if (path[0] == '/')
+        return {drives.disk, path.substr(1), false};
+    return {".", path, true};
+}
+
 }  // namespace
 
 std::optional<std::string> find_dos_file(std::string_view dos_path, const DosDrives& drives) {
     if (dos_path.empty() || dos_path.size() > MAX_DOS_PATH)
         return std::nullopt;
-    std::string path(dos_path);
-    for (char& c : path)
-        if (c == '\\')
-            c = '/';
-    bool typed_host = dos_path[0] == '/' || dos_path[0] == '~';
-    if (typed_host) {
-        if (path[0] == '~') {
-            const char* home = std::getenv("HOME");
-            return walk(home != nullptr ? home : "", path.substr(1));
-        }
-        return walk("", path);
-    }
-    if (path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]))) {
-        int drive = std::toupper(static_cast<unsigned char>(path[0])) - 'A';
-        const std::string& folder = drives.drives[static_cast<std::size_t>(drive)];
-        return walk(folder.empty() ? "." : folder, path.substr(2));
-    }
-    if (path[0] == '/')
-        return walk(drives.disk, path.substr(1));
-    // A plain name: the current directory, then the program's data folder (the fonts).
-    if (auto here = walk(".", path))
-        return here;
-    return walk(drives.data_folder, path);
+    Start start = start_of(dos_path, drives);
+    auto found = walk(start.base, start.relative, start.typed);
+    // A plain name is looked for in the program's data folder too (the fonts).
+    if (!found && start.typed && start.base == "." && !drives.data_folder.empty())
+        return walk(drives.data_folder, start.relative, false);
+    return found;
+}
+
+std::string host_folder(std::string_view dos_path, const DosDrives& drives) {
+    if (dos_path.empty() || dos_path.size() > MAX_DOS_PATH)
+        return "";
+    Start start = start_of(dos_path, drives);
+    std::size_t slash = start.relative.rfind('/');
+    std::string folder = slash == std::string::npos ? "" : start.relative.substr(0, slash);
+    std::string host = walk(start.base, folder, start.typed).value_or(start.base + "/" + folder);
+    if (host.empty())
+        host = "/";
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(host, error);
+    std::string shown =
+        (error ? std::filesystem::path(host) : absolute).lexically_normal().string();
+    while (shown.size() > 1 && shown.back() == '/')
+        shown.pop_back();
+    return shown;
 }
 
 }  // namespace pc

@@ -21,9 +21,17 @@ struct DosDrives {
 constexpr std::size_t MAX_DOS_PATH = 260;
 
 // The host path of an existing file named by a DOS path, or nothing: when it
-// does not exist, is too long, or has a ".." part (no name may lead out of the
-// folder it is looked up in). A path that begins with "/" or "~" is a host path
-// the student typed ("~" is the home folder); its names are matched the same way.
+// does not exist, is too long, or leads out of the data disk or a drive with a
+// ".." part. A path that begins with "/" or "~" is a host path the student
+// typed ("~" is the home folder), and one with neither a drive nor a leading
+// "\" a location the student typed relative to the current directory: such a
+// location is the student's own, and ".." may lead up in it. Their names are
+// matched the same way.
 std::optional<std::string> find_dos_file(std::string_view dos_path, const DosDrives& drives);
+
+// The host folder, as an absolute path, in which the file a DOS path names is
+// looked for, whether or not the file or the folder exists: for messages that
+// tell where a file was missed.
+std::string host_folder(std::string_view dos_path, const DosDrives& drives);
 
 }  // namespace pc

@@ -6,6 +6,7 @@
 
 #include "platform/costs.h"
 #include "platform/data_folder.h"
+#include "platform/folder_check.h"
 #include "platform/machine.h"
 #include "platform/pc_testing.h"
 #ifdef __EMSCRIPTEN__
@@ -81,6 +82,10 @@ int boot_machine(int argc, char** argv, bool in_process) {
     if (m.options.version) {
         std::cout << VERSION << "\n";
         return 0;
+    }
+    if (!check_folders(m.options, error)) {
+        std::cerr << "quad-crusher: " << error << "\n";
+        return 2;
     }
     if (!m.options.trace.empty() && !m.trace.open(m.options.trace)) {
         std::cerr << "quad-crusher: --trace: cannot write '" << m.options.trace << "'\n";
@@ -215,6 +220,16 @@ bool file_seek(int handle, long offset) {
 
 void file_close(int handle) {
     machine().files.close(handle);
+}
+
+void report_unreadable(const char* dos_path) {
+    if (dos_path == nullptr || dos_path[0] == '\0')
+        return;
+    std::string_view path(dos_path, strnlen(dos_path, MAX_DOS_PATH + 1));
+    std::size_t cut = path.find_last_of("\\/:");
+    std::string_view name = cut == std::string_view::npos ? path : path.substr(cut + 1);
+    std::cerr << "quad-crusher: cannot read " << name << ": looked in "
+              << host_folder(path, machine().drives) << "\n";
 }
 
 bool printer_open() {

@@ -100,6 +100,11 @@ bool file_seek(int handle, long offset);
 
 void file_close(int handle);
 
+// Says on standard error that the file a DOS path names could not be read, and
+// the host folder it was looked for in: the screen only asks the student to
+// check the disk, and whoever set the disk up needs to know where it was sought.
+void report_unreadable(const char* dos_path);
+
 // The printer device "PRN", a text stream: each line feed reaches the printer
 // as carriage return and line feed. Every report is kept; printer_close says
 // where it went, or that it could not be written.

@@ -195,7 +195,10 @@ int load_next_problem(char** list) {
         // The count could be read a moment ago, so a file that will not open now
         // is a disk taken out; a record the reader refuses is passed over.
         while (read == RECORD_CANNOT_OPEN) {
-            show_data_disk_error();
+            if (!show_data_disk_error(problem_path)) {
+                lesson.retake_missed = 0;
+                return PROBLEM_LEFT;
+            }
             read = read_record(list, PROBLEM_SLOTS, problem_path, lesson.problem_number);
         }
         if (read == 1 && runnable_record(list))
@@ -209,6 +212,8 @@ int load_next_problem(char** list) {
 }
 
 int run_problem(char** list, int subject, int topic, int loaded) {
+    if (loaded == PROBLEM_LEFT)
+        return 0;
     if (!loaded)
         return show_score(subject, topic);
     if (prepare_answers(list)) {

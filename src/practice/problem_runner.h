@@ -5,5 +5,11 @@ constexpr int PROBLEM_SLOTS = 27;  // 26 strings and the null terminator
 extern char* current_problem[PROBLEM_SLOTS];
 extern int praise_count;
 
+// The result of load_next_problem when the student left the data-disk screen
+// with Esc: run_problem then ends the run at once, back to the menus.
+constexpr int PROBLEM_LEFT = -1;
+
+// 1 when a problem is loaded, 0 when none is left, PROBLEM_LEFT.
 int load_next_problem(char** list);
+// 1 to go on with the next problem, 0 when the run is over.
 int run_problem(char** list, int subject, int topic, int loaded);

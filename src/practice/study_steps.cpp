@@ -58,16 +58,16 @@ int line_count(char* const* list, int slots) {
 }
 
 // A missing file may be a disk not yet in the drive, so the read is tried
-// again after the error screen. A file that is there but lacks the record or
-// breaks the layout stays so however often it is read: after the error screen
-// the student goes back to the menus rather than being held there.
+// again after the error screen, until the student gives up with Esc. A file
+// that is there but lacks the record or breaks the layout stays so however
+// often it is read: after the error screen the student goes back to the menus
+// rather than being held there.
 bool read_study_record(char** list, int slots, const char* path, int n) {
     for (;;) {
         const int read = read_record(list, slots, path, n);
         if (read == 1)
             return true;
-        show_data_disk_error();
-        if (read != RECORD_CANNOT_OPEN)
+        if (!show_data_disk_error(path) || read != RECORD_CANNOT_OPEN)
             return false;
     }
 }
@@ -86,7 +86,7 @@ bool read_study_files(const char* topic_file, char** steps, char** first, char**
     char steps_path[PATH_SIZE];
     char examples_path[PATH_SIZE];
     if (!study_path(steps_path, 't', topic_file) || !study_path(examples_path, 'e', topic_file)) {
-        show_data_disk_error();
+        show_data_disk_error(nullptr);
         return false;
     }
     keep_case = 1;

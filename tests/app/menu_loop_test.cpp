@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "app/app_fixture.h"
@@ -172,6 +173,17 @@ TEST_F(MenuLoop, WithoutTheDiskOnlyTheErrorScreenComes) {
     EXPECT_EQ(screen_shown(), SUBJECTS);
 }
 
+TEST_F(MenuLoop, EscLeavesTheErrorScreenOfAMissingStudyFile) {
+    std::filesystem::remove(disk / "tFAC.GCF");
+    EXPECT_EQ(run_program(DIALOG + GCF + "1<Enter><Enter>"), 3);
+    EXPECT_EQ(screen_shown(), DISK_ERROR);
+    SetUp();
+    std::filesystem::remove(disk / "eFAC.GCF");
+    EXPECT_EQ(run_program(DIALOG + GCF + "1<Enter><Esc>"), 3);
+    EXPECT_EQ(screen_shown(), ACTIVITIES);
+    EXPECT_EQ(highlighted_item(85, 10, 6), 1);
+}
+
 TEST_F(MenuLoop, TheChooserPagesByEight) {
     std::vector<std::string> names;
     for (int i = 1; i <= 9; i++)
@@ -263,20 +275,26 @@ TEST_F(MenuLoop, TheStartQuestionProposesAndTakesTheNumber) {
 
 TEST_F(MenuLoop, MessagesThatNoKeyWaitsOn) {
     // The farewell's column tells which menu it came from; the file-end message
-    // shows the count.
+    // shows the count, and a file that cannot be opened (one a teacher's list
+    // names) has no last problem to tell.
     struct Case {
         std::string keys;
+        std::vector<std::string> listed;  // the names of a FILEFILE, if any
         int status;
         int row, col;
         const char* text;
     } cases[] = {
-        {"6<Enter>", 0, 95, 5, "Thanks for using QUAD-CRUSHER!"},
-        {GCF + "6<Enter>", 0, 95, 4, "Thanks for using QUAD-CRUSHER!"},
-        {GCF + "3<Enter>99<Enter>", 3, 170, 7, "The file ends with problem # 12"},
+        {"6<Enter>", {}, 0, 95, 5, "Thanks for using QUAD-CRUSHER!"},
+        {GCF + "6<Enter>", {}, 0, 95, 4, "Thanks for using QUAD-CRUSHER!"},
+        {GCF + "3<Enter>99<Enter>", {}, 3, 170, 7, "The file ends with problem # 12"},
+        {"1<Enter>3<Enter>", {"A.PRB"}, 0, 95, 4, "Thanks for using QUAD-CRUSHER!"},
+        {"1<Enter>1<Enter><Enter>", {"GONE.PRB"}, 3, 170, 7, "This file cannot be read.     "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
         SetUp();
+        if (!c.listed.empty())
+            write_file_list(c.listed);
         std::string text_file = disk / "screen.txt";
         EXPECT_EQ(run_program(DIALOG + c.keys, {"--frames", "200", "--screenshots", disk / "shots",
                                                 "--screen-text", text_file}),
@@ -286,16 +304,6 @@ TEST_F(MenuLoop, MessagesThatNoKeyWaitsOn) {
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->at(c.row, c.col, static_cast<int>(std::string(c.text).size())), c.text);
     }
-    SetUp();
-    write_file_list({"A.PRB"});
-    EXPECT_EQ(run_program(DIALOG + "1<Enter>3<Enter>",
-                          {"--frames", "200", "--screenshots", disk / "shots2", "--screen-text",
-                           disk / "screen2.txt"}),
-              0);
-    SavedScreens screens = read_screen_text(disk / "screen2.txt");
-    const ScreenText* shown = screens.first_showing("Thanks for using");
-    ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->at(95, 4, 5), "Thank");
 }
 
 }  // namespace

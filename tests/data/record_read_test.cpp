@@ -167,15 +167,29 @@ TEST_F(RecordRead, RecordsThatDoNotFitAreRefused) {
     EXPECT_EQ(read_record(list_, 4, path.c_str(), 3), 1);
 }
 
-TEST(DataDiskError, AsksAndWaitsForEnterOnly) {
+TEST(DataDiskError, EnterTriesAgainAndEscGivesUp) {
     std::ifstream flow(std::string(QC_SOURCE_DIR) + "/fonts/FLOW.SET", std::ios::binary);
     flow.read(reinterpret_cast<char*>(small_font), SMALL_FONT_BYTES);
     ASSERT_EQ(flow.gcount(), SMALL_FONT_BYTES);
-    EXPECT_EQ(qc_test::run_headless({"--keys", "x<Esc> "}, [] { show_data_disk_error(); }), 3);
-    EXPECT_EQ(qc_test::text_at(0, 6, 28), "PLEASE CHECK YOUR DATA DISK,");
-    EXPECT_EQ(qc_test::text_at(10, 6, 26), "THEN PRESS THE <ENTER> KEY");
-    EXPECT_EQ(qc_test::run_headless({"--keys", "q<Enter>"}, [] { show_data_disk_error(); }),
-              qc_test::STILL_RUNNING);
+    const struct {
+        const char* keys;
+        int status, result;  // result only when the screen was left
+    } cases[] = {
+        {"x q", 3, -1},
+        {"q<Enter>", qc_test::STILL_RUNNING, 1},
+        {"q<Esc>", qc_test::STILL_RUNNING, 0},
+    };
+    for (const auto& c : cases) {
+        int result = -1;
+        EXPECT_EQ(qc_test::run_headless({"--keys", c.keys},
+                                        [&] { result = show_data_disk_error("\\FAC.GCF"); }),
+                  c.status)
+            << c.keys;
+        EXPECT_EQ(result, c.result) << c.keys;
+        EXPECT_EQ(qc_test::text_at(0, 6, 28), "PLEASE CHECK YOUR DATA DISK,");
+        EXPECT_EQ(qc_test::text_at(10, 6, 26), "THEN PRESS THE <ENTER> KEY");
+        EXPECT_EQ(qc_test::text_at(20, 6, 19), "OR <ESC> TO GO BACK");
+    }
 }
 
 // Files with random bytes changed in their head and records: whatever the reader

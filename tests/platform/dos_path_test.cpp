@@ -73,4 +73,28 @@ TEST_F(DosPath, TypedHostPathsAndUnmappedDrives) {
     EXPECT_EQ(found.value_or("none"), "./outside");
 }
 
+// What the student types as the data location is theirs: ".." may go up in it,
+// while a path on the data disk or a drive stays refused above.
+TEST_F(DosPath, ATypedLocationMayGoUp) {
+    EXPECT_EQ(find(tmp / "disk/../outside").value_or("none"), tmp / "disk/../outside");
+    auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(tmp / "disk");
+    auto found = find("..\\OUTSIDE");
+    std::filesystem::current_path(cwd);
+    EXPECT_EQ(found.value_or("none"), "./../outside");
+}
+
+TEST_F(DosPath, TheFolderAFileIsLookedForIn) {
+    struct Case {
+        std::string dos, folder;  // folder relative to the temp folder
+    } cases[] = {
+        {"\\FAC.GCF", "disk"},           {"\\MISSING", "disk"},
+        {"\\sub\\deep.txt", "disk/Sub"}, {"\\not\\there\\x", "disk/not/there"},
+        {"A:\\MYPROBS", "class"},        {tmp / "disk/../class/x", "class"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pc::host_folder(c.dos, drives), tmp / c.folder) << c.dos;
+    EXPECT_EQ(pc::host_folder("", drives), "");
+}
+
 }  // namespace

@@ -1,0 +1,99 @@
+// The data-disk screen is no dead end: Esc leads back to the question that
+// chose the disk, standard error says where the files were looked for, and a
+// folder the command line names must exist.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/app_fixture.h"
+#include "lesson/lesson_state.h"
+#include "platform/pc_testing.h"
+#include "support/screen.h"
+
+namespace {
+
+const std::string OWN_DISK = "Ann<Enter><Enter>n<Enter>y<Enter>";
+
+class DiskScreen : public AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        test_support::write_record_file(good / "FAC.GCF", {{"6x+3", "", "3(2x+1)", ""}});
+    }
+    // The whole program on an empty data disk, B: holding the files and C: not.
+    int run(const std::string& keys) {
+        return run_program(keys, {"--drive", "B=" + good.path(), "--drive", "C=" + empty.path()});
+    }
+    qc_test::TempDir good, empty;
+};
+
+TEST_F(DiskScreen, EscLeadsBackToTheQuestionThatChoseTheDisk) {
+    // A location the student types may go up with "..": here from the build
+    // folder, the current directory, to the folder with the files.
+    const std::string up = std::filesystem::relative(good.path(), QC_BUILD_DIR).string();
+    ASSERT_EQ(up.rfind("..", 0), 0u);
+    const struct {
+        const char* what;
+        std::string keys;
+        int row, col;
+        std::string text;  // what the screen the script ends on shows there
+    } cases[] = {
+        {"the built-in disk: back to the own-disk question",
+         "Ann<Enter><Enter>n<Enter><Enter><Esc>", 105, 2, "Your own data disk? (Y/N) <Enter>"},
+        {"the answers so far are shown again", "Ann<Enter><Enter>n<Enter><Enter><Esc>", 65, 16,
+         "Ann"},
+        {"then another disk", "Ann<Enter><Enter>n<Enter><Enter><Esc>y<Enter>b<Enter><Enter>", 48, 2,
+         "SUBJECTS:"},
+        {"a drive: back to the drive question", OWN_DISK + "c<Enter><Enter><Esc>", 125, 2,
+         "Data drive? (A,B,C) <Enter>"},
+        {"then the right drive", OWN_DISK + "c<Enter><Enter><Esc>b<Enter><Enter>", 48, 2,
+         "SUBJECTS:"},
+        {"a typed location: back to it, as typed", OWN_DISK + "~<Enter>/nowhere<Enter><Enter><Esc>",
+         135, 2, "/nowhere"},
+        {"then typed over",
+         OWN_DISK + "~<Enter>/nowhere<Enter><Enter><Esc>" + good.path() + "<Enter><Enter>", 48, 2,
+         "SUBJECTS:"},
+        {"a location that goes up", OWN_DISK + "~<Enter>" + up + "<Enter><Enter>", 48, 2,
+         "SUBJECTS:"},
+        {"a location of .. alone: back to it", OWN_DISK + "~<Enter>..<Enter><Enter><Esc>", 135, 2,
+         ".. "},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        EXPECT_EQ(run(c.keys), 3) << c.what;
+        EXPECT_EQ(qc_test::text_at(c.row, c.col, static_cast<int>(c.text.size())), c.text)
+            << c.what;
+    }
+}
+
+TEST_F(DiskScreen, StandardErrorNamesTheFolderLookedIn) {
+    ::testing::internal::CaptureStderr();
+    run(OWN_DISK + "c<Enter><Enter>");
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    const std::string folder = std::filesystem::path(empty.path()).lexically_normal().string();
+    EXPECT_NE(said.find("cannot read FAC.GCF: looked in " + folder + "\n"), std::string::npos)
+        << said;
+    EXPECT_NE(said.find("cannot read FILEFILE: looked in " + folder + "\n"), std::string::npos)
+        << said;
+}
+
+TEST_F(DiskScreen, AFolderTheCommandLineNamesMustExist) {
+    const std::string missing = empty / "no-such-folder";
+    const struct {
+        std::string option, value;
+    } cases[] = {
+        {"--disk", missing},
+        {"--drive", "A=" + missing},
+        {"--drive", "B=" + (good / "FAC.GCF")},  // a file is no folder
+    };
+    for (const auto& c : cases) {
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(pc::testing::start({c.option, c.value}), 2) << c.value;
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(c.value.substr(c.value.find('/'))), std::string::npos) << said;
+    }
+    EXPECT_EQ(pc::testing::start({"--disk", good.path(), "--drive", "A=" + empty.path()}), -1);
+}
+
+}  // namespace
