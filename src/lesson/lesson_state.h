@@ -4,7 +4,9 @@
 
 #include <cstdint>
 
-constexpr int MISSED_FLAGS = 20;
+// One flag for every problem a file can hold (a record file's 255 records), so
+// that a problem past the twentieth is counted, listed and retaken too.
+constexpr int MISSED_FLAGS = 255;
 
 struct LessonState {
     char student_name[11];  // ten characters and a NUL, ten blanks at load

@@ -43,6 +43,10 @@ constexpr std::int64_t loop_pass(Loop loop) {
         // "The file ends with problem #": 30,000 rounds x 40 us = 1.2 s.
         case Loop::ends:
             return 40'000;
+        // A praise with sound off, where no jingle holds it, stays readable:
+        // 30,000 passes x 20 us = 0.6 s.
+        case Loop::praise:
+            return 20'000;
         // Reward animations: 2,500 passes a walking frame = 25 ms, so the man
         // walks 17 columns in 1.3 s; a burst frame stays 50 ms. With the rocket,
         // the jingles and the short tune the 10-correct scene lasts about 8 s.

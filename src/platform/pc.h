@@ -66,6 +66,7 @@ enum class Loop {
     try_again,   // the pause after "Try again."
     farewell,    // a round of the farewell delay (five inner counts)
     ends,        // a round of the delay after "The file ends with problem #"
+    praise,      // the hold of a praise when no jingle plays
     animation,   // the waits of the reward animations
     click,       // the wait inside a speaker click
     sweep_hold,  // the hold of one step of a tone sweep

@@ -29,14 +29,14 @@ namespace {
 const char* const PRAISES[5] = {"   Way to go!", "Congratulations!", "    Far out!", "    Awesome!",
                                 "   All Right!"};
 constexpr long TRY_AGAIN_DELAY = 30000;
+// With sound off no jingle holds the praise on screen, so a pause of its own does.
+constexpr long PRAISE_DELAY = 30000;
 constexpr int FIRST_HINT = 4;  // the first string after the two answer lines
 
 // How an editing round of both answer lines ended.
 enum Answers { ANSWERS_SENT, ANSWERS_LEAVE, ANSWERS_WORKED };
 
-// Problems above 20 have no missed flag to tell whether their outcome has been
-// booked, so the current problem's first booking is remembered here instead.
-int booked_without_flag = 0;
+static_assert(MISSED_FLAGS >= MAX_RECORDS, "every problem of a file has its missed flag");
 
 std::int16_t& topic_next_problem() {
     return next_problem[lesson.practice_mode][lesson.topic_index];
@@ -50,9 +50,6 @@ void record_outcome(int missed) {
         if (!lesson.missed[n - 1])
             ++topic_next_problem();
         lesson.missed[n - 1] = static_cast<std::uint8_t>(missed);
-    } else if (!booked_without_flag) {
-        ++topic_next_problem();
-        booked_without_flag = 1;
     }
 }
 
@@ -157,6 +154,8 @@ int book_correct(int subject, int topic) {
     ++praise_count;
     show_message(12, PRAISES[praise_count % 5]);
     play_jingle();
+    if (!lesson.sound_on)
+        pc::spin(pc::Loop::praise, PRAISE_DELAY);
     ++lesson.correct_count;
     record_outcome(0);
     if (lesson.practice_mode == BUILD_YOUR_SKILL)
@@ -170,7 +169,7 @@ int book_correct(int subject, int topic) {
             return 1;
         case 20:
             finale_animation(lesson.student_name);
-            show_score(subject, topic);
+            show_closing_score(subject, topic);
             lesson.retake_missed = 0;
             return 0;
         default:
@@ -207,7 +206,6 @@ int load_next_problem(char** list) {
     }
     mark_fixed(list[0]);
     mark_fixed(list[1]);
-    booked_without_flag = 0;
     return 1;
 }
 

@@ -11,7 +11,6 @@
 #include "lesson/curriculum.h"
 #include "lesson/lesson_state.h"
 #include "lesson/number_text.h"
-#include "practice/problem_screen.h"
 #include "practice/report_printer.h"
 #include "text/print.h"
 
@@ -39,7 +38,21 @@ bool great_score() {
            lesson.correct_count == 20;
 }
 
+// The list of missed problems stays inside the panel of figures (rows 75..153):
+// its last row of text is 142.
+constexpr int LAST_LIST_ROW = 142;
+
+bool missed_after(int i) {
+    for (int k = i + 1; k < MISSED_FLAGS; ++k)
+        if (lesson.missed[k])
+            return true;
+    return false;
+}
+
 // Numbers run on from column 22 of the row and wrap to column 2 of the next one.
+// A list too long for the panel (a teacher's file may hold many more problems
+// than the course's thirty) ends in "..." on its last row; the printed report
+// has it whole.
 void print_missed_list(int row) {
     print_at(row, 21, "#");
     int column = 22;
@@ -47,13 +60,22 @@ void print_missed_list(int row) {
     for (int i = 0; i < MISSED_FLAGS; ++i) {
         if (!lesson.missed[i])
             continue;
+        char text[NUMBER_SIZE];
+        int_to_text(i + 1, text);
+        const int length = static_cast<int>(std::strlen(text));
         if (written)
             print_at(row, column++, ",");
-        if (column > 35) {
+        if (column > 35 && row < LAST_LIST_ROW) {
             row += 10;
             column = 2;
         }
-        column = print_number(row, column, i + 1);
+        // On the last row a number leaves room for ",..." when more follow.
+        if (row == LAST_LIST_ROW && column + length + (missed_after(i) ? 4 : 0) > 39) {
+            print_at(row, column, "...");
+            return;
+        }
+        print_at(row, column, text);
+        column += length;
         written = true;
     }
 }
@@ -105,18 +127,28 @@ int fold_upper(int key) {
     return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key;
 }
 
-// True for Y; N clears the question away.
+// True for Y; N, or Esc, clears the question away.
 bool retake_wanted() {
     print_at(160, 7, "Retake missed items? Y/N");
     for (;;) {
         const int key = fold_upper(read_key());
         if (key == 'Y')
             return true;
-        if (key == 'N')
+        if (key == 'N' || key == KEY_ESC)
             break;
     }
     fill_pattern(155, 190, 4, 35, 0);
     return false;
+}
+
+// The printer prompt takes the box of the questions, so that it covers no part
+// of the list of missed problems. True for Enter; Esc goes back unprinted.
+bool printer_ready() {
+    fill_pattern(155, 190, 4, 35, 0);
+    print_at(160, 9, "Be sure printer is on,");
+    print_at(170, 11, "then press <Ret>.");
+    print_at(180, 12, "<ESC> to cancel.");
+    return read_enter_or_esc();
 }
 
 const char* topic_name(int subject, int topic) {
@@ -143,17 +175,23 @@ ScoreFigures count_score(int subject, int topic) {
 
 }  // namespace
 
-int show_score(int subject, int topic) {
+namespace {
+
+// run_goes_on is false after the finale, which ends the run whatever the
+// student answers: the screen then offers only what it does, the menu and the
+// printer, and no retake nor more problems.
+int score_screen(int subject, int topic, bool run_goes_on) {
     const ScoreFigures figures = count_score(subject, topic);
     for (;;) {
         lesson.retake_missed = 0;
         draw_figures(figures);
-        if (figures.missed > 0 && retake_wanted()) {
+        if (run_goes_on && figures.missed > 0 && retake_wanted()) {
             lesson.retake_missed = 1;
             lesson.problem_number = 1;
             return 1;
         }
-        if (next_problem[lesson.practice_mode][lesson.topic_index] <= count_records(problem_path)) {
+        if (run_goes_on &&
+            next_problem[lesson.practice_mode][lesson.topic_index] <= count_records(problem_path)) {
             print_at(160, 5, "<Enter> to solve more problems.");
         }
         print_at(170, 13, "<ESC> for menu.");
@@ -161,13 +199,23 @@ int show_score(int subject, int topic) {
         for (int key = read_key();; key = read_key()) {
             if (key == KEY_ESC)
                 return 0;
-            if (key == KEY_ENTER && count_records(problem_path) >= lesson.problem_number)
+            if (run_goes_on && key == KEY_ENTER &&
+                count_records(problem_path) >= lesson.problem_number)
                 return 1;
             if (key == 'P' || key == 'p')
                 break;
         }
-        print_at(145, 0, "Be sure printer is on, then press <Ret>.");
-        wait_for_enter();
-        print_score_report(figures);
+        if (printer_ready())
+            print_score_report(figures);
     }
+}
+
+}  // namespace
+
+int show_score(int subject, int topic) {
+    return score_screen(subject, topic, true);
+}
+
+void show_closing_score(int subject, int topic) {
+    score_screen(subject, topic, false);
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/app_fixture.h"
@@ -182,6 +184,25 @@ TEST_F(MenuLoop, EscLeavesTheErrorScreenOfAMissingStudyFile) {
     EXPECT_EQ(run_program(DIALOG + GCF + "1<Enter><Esc>"), 3);
     EXPECT_EQ(screen_shown(), ACTIVITIES);
     EXPECT_EQ(highlighted_item(85, 10, 6), 1);
+}
+
+// With sound off no jingle holds the praise on screen: it stays on its own
+// until the next problem replaces it and reads the next key.
+TEST_F(MenuLoop, APraiseStaysReadableWithSoundOff) {
+    EXPECT_EQ(
+        run_program(DIALOG + GCF + "3<Enter><Enter>32x+1<Enter>X", {"--trace", disk / "trace"}), 3);
+    std::ifstream trace(disk / "trace");
+    std::vector<long long> enter, x;
+    for (std::string line; std::getline(trace, line);) {
+        const long long t = std::atoll(line.c_str() + line.find("\"t\":") + 4);
+        if (line.find("\"ev\":\"key\",\"code\":13,") != std::string::npos)
+            enter.push_back(t);
+        if (line.find("\"ev\":\"key\",\"code\":88,") != std::string::npos)
+            x.push_back(t);
+    }
+    ASSERT_FALSE(enter.empty());
+    ASSERT_EQ(x.size(), 1u);
+    EXPECT_GE(x[0] - enter.back(), 600'000);
 }
 
 TEST_F(MenuLoop, TheChooserPagesByEight) {

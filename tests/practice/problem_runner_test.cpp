@@ -150,8 +150,9 @@ TEST_F(ProblemRunner, MilestonesOnlyInSolveIt) {
             if (n <= 20)
                 keys += std::to_string(n % 10) + "<Enter>";
         }
-        // After 20 in Solve It: the score screen, whose Enter ends the run anyway.
-        keys += mode == SOLVE_IT ? "<Enter>" : "<Esc><Esc>";
+        // After 20 in Solve It: the closing score screen, which ignores Enter
+        // (the run is over) and is left with Esc.
+        keys += mode == SOLVE_IT ? "<Enter><Esc>" : "<Esc><Esc>";
         write_disk_file(file(mode), records);
         start(keys, mode);
         lesson.sound_on = 1;
@@ -223,19 +224,32 @@ TEST_F(ProblemRunner, UnrunnableProblemsArePassedOver) {
     EXPECT_EQ(lesson.missed[0] + lesson.missed[1] + lesson.missed[2] + lesson.missed[3], 0);
 }
 
-// Above 20 there is no flag: the first outcome moves the topic on, a second
-// outcome of the same problem does not, and nothing counts as missed.
-TEST_F(ProblemRunner, ProblemsAboveTwentyMoveOnOnce) {
+// Problems past the twentieth have their flags like the others: missed, listed
+// and retaken, and booked once however many outcomes they have.
+TEST_F(ProblemRunner, ProblemsPastTwentyAreCountedAndRetaken) {
     std::vector<Record> records;
-    for (int n = 1; n <= 23; ++n)
-        records.push_back(problem("5", n == 21 ? TWO_PAIRS : ONE_PAIR));
+    for (int n = 1; n <= 30; ++n)
+        records.push_back(problem(std::to_string(n % 10), n == 21 ? TWO_PAIRS : ONE_PAIR));
+    write_disk_file("SIGNED.ADD", records);
     write_disk_file("LSIGNED.ADD", records);
-    // A hint, a wrong answer, then the right one: three outcomes of problem 21.
-    start("<C-p>4<Enter>5<Enter>", 1);
-    next_problem[1][1] = 21;
+    // 21 missed twice, 22 right, Esc at 23; the retake brings 21 back, right now.
+    start("0<Enter>0<Enter><Enter><Enter>2<Enter><Esc>y1<Enter><Esc>", SOLVE_IT);
+    next_problem[SOLVE_IT][1] = 21;
+    lesson.first_problem = 21;
+    std::vector<int> loaded;
+    ASSERT_TRUE(runs_to_end([&] { loaded = run_loop(); }));
+    EXPECT_EQ(loaded, (std::vector<int>{21, 22, 23, 21}));
+    EXPECT_EQ(lesson.missed[20], 0);
+    EXPECT_EQ(lesson.correct_count, 2);
+    EXPECT_EQ(next_problem[SOLVE_IT][1], 23);
+    EXPECT_TRUE(text_at(79, 29, "#21 - #22"));
+
+    // A hint, a wrong answer, then the right one: three outcomes, one booking.
+    start("<C-p>4<Enter>1<Enter>", BUILD_YOUR_SKILL);
+    next_problem[BUILD_YOUR_SKILL][1] = 21;
     ASSERT_EQ(run_one(), 1);
-    EXPECT_EQ(next_problem[1][1], 22);
-    EXPECT_EQ(lesson.correct_count, 1);
+    EXPECT_EQ(next_problem[BUILD_YOUR_SKILL][1], 22);
+    EXPECT_EQ(lesson.missed[20], 0);
 }
 
 TEST_F(ProblemRunner, EndOfFileBringsTheScoreScreen) {

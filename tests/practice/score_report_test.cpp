@@ -13,6 +13,13 @@
 namespace practice_test {
 namespace {
 
+std::vector<int> numbers(int first, int last) {
+    std::vector<int> all;
+    for (int n = first; n <= last; ++n)
+        all.push_back(n);
+    return all;
+}
+
 class ScoreReport : public PracticeTest {
   protected:
     // A run of topic 1 ("1. Add") with a three-problem file.
@@ -80,6 +87,32 @@ TEST_F(ScoreReport, Figures) {
          {{122, 22, "1,2,3,4,5,6,7,"},
           {132, 2, "8,9,10,11,12,13,14,15,16,17,18,19,"},
           {142, 2, "20"}}},
+        // Problems past the twentieth are counted and listed like the others.
+        {"problem 21 missed",
+         0,
+         1,
+         21,
+         {21},
+         {{79, 29, "#21"}, {79, 33, "- #22"}, {109, 35, "50%"}, {122, 21, "#21"}}},
+        {"all thirty missed fill the panel",
+         0,
+         0,
+         1,
+         numbers(1, 30),
+         {{132, 2, "8,9,10,11,12,13,14,15,16,17,18,19,"},
+          {142, 2, "20,21,22,23,24,25,26,27,28,29,30 "}}},
+        {"a list longer than the panel ends in ...",
+         0,
+         0,
+         1,
+         numbers(1, 60),
+         {{142, 2, "20,21,22,23,24,25,26,27,28,29,30,... "}}},
+        {"a great score moves the list down a row",
+         1,
+         10,
+         1,
+         numbers(1, 8),
+         {{132, 2, "Incorrect problems:#1,2,3,4,5,6,7,"}, {142, 2, "8 "}}},
     };
     for (const auto& c : cases) {
         // No keys: the screen is read where it waits for the first one.
@@ -105,6 +138,7 @@ TEST_F(ScoreReport, Answers) {
         {"Y retakes from problem 1", "Y", {2}, 3, 4, 1, 1, 1},
         {"y works like Y, other keys wait", "qy", {2}, 3, 4, 1, 1, 1},
         {"N goes on to the other keys", "n<Esc>", {2}, 3, 4, 0, 0, 3},
+        {"Esc is No, Enter no answer", "<Enter><Esc><Enter>", {2}, 3, 4, 1, 0, 3},
         {"Enter solves more", "<Enter>", {}, 2, 2, 1, 0, 2},
     };
     for (const auto& c : cases) {
@@ -151,6 +185,40 @@ TEST_F(ScoreReport, PrintedReport) {
               "Percentage correct   60%\r\n\r\n\r\n\r\n\r\n\r\n"
               "Incorrect problems:\r\n"
               "2,11\r\n");
+}
+
+TEST_F(ScoreReport, ThePrinterPromptCoversNoMissedProblemAndEscCancelsIt) {
+    // A great score with eight missed: the list wraps to row 142, over which the
+    // prompt once stood. The script ends at the prompt.
+    start_run("nP", 1, 10, numbers(1, 8));
+    EXPECT_FALSE(score());
+    EXPECT_TRUE(text_at(142, 2, "8 "));
+    EXPECT_TRUE(text_at(160, 9, "Be sure printer is on,"));
+    EXPECT_TRUE(text_at(170, 11, "then press <Ret>."));
+    EXPECT_TRUE(text_at(180, 12, "<ESC> to cancel."));
+
+    start_run("P<Esc><Esc>", 1, 3, {});
+    ASSERT_TRUE(score());
+    EXPECT_EQ(result_, 0);
+    EXPECT_EQ(printed_report(), "");
+}
+
+TEST_F(ScoreReport, AfterTheFinaleOnlyTheMenuAndThePrinterAreOffered) {
+    // Problems are left and one was missed, but the finale has ended the run.
+    start_run("yY<Enter>", 0, 20, {2});
+    next_problem[0][1] = 2;
+    EXPECT_FALSE(runs_to_end([] { show_closing_score(1, 0); }));
+    EXPECT_TRUE(text_at(122, 10, "GREAT SCORE,"));
+    EXPECT_TRUE(text_at(132, 21, "#2"));
+    EXPECT_FALSE(text_at(160, 7, "Retake"));
+    EXPECT_FALSE(text_at(160, 5, "<Enter>"));
+    EXPECT_TRUE(text_at(170, 13, "<ESC> for menu."));
+    EXPECT_TRUE(text_at(180, 15, "P to print."));
+    EXPECT_EQ(lesson.retake_missed, 0);
+
+    start_run("P<Enter><Esc>", 0, 20, {2});
+    EXPECT_TRUE(runs_to_end([] { show_closing_score(1, 0); }));
+    EXPECT_NE(printed_report().find("Incorrect problems:\r\n2\r\n"), std::string::npos);
 }
 
 TEST_F(ScoreReport, PrintedReportOfNothingAnswered) {

@@ -176,7 +176,6 @@ class Session {
         } else {
             problem_number = next[mode_][topic_];
         }
-        booked_ = false;
         return problem_number <= count();
     }
 
@@ -186,9 +185,6 @@ class Session {
             if (!missed[n - 1])
                 ++next[mode_][topic_];
             missed[n - 1] = was_missed;
-        } else if (!booked_) {
-            ++next[mode_][topic_];
-            booked_ = true;
         }
     }
 
@@ -259,13 +255,14 @@ class Session {
             missed_count += flag;
         for (;;) {
             retake_ = false;
-            if (missed_count > 0) {
-                if (chance(after_finale ? 20 : 40)) {
+            // The finale ends the run: its score screen asks no retake question.
+            if (missed_count > 0 && !after_finale) {
+                if (chance(40)) {
                     keys += "y";
                     problem_number = 1;
-                    retake_ = !after_finale;  // the finale ends the run whatever the answer
-                    retakes += retake_;
-                    return !after_finale;
+                    retake_ = true;
+                    ++retakes;
+                    return true;
                 }
                 keys += "n";
             }
@@ -310,7 +307,6 @@ class Session {
     int mode_ = 0;
     int first_ = 1;
     bool retake_ = false;
-    bool booked_ = false;
     bool stopped_ = false;
 };
 
