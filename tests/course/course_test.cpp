@@ -136,6 +136,7 @@ TEST(Course, VerifierCatchesWrongAnswersHintsAndExampleSteps) {
         {1, HINT, 3, "so the sum is 10", "wrong sum"},
         {2, HINT, 1, "the opposite of 5 is 6", "does not read"},
         {3, HINT, 2, "2 minus signs", "minus signs"},
+        {6, HINT, 1, "x - 100", "not equal to the problem"},
         {11, HINT, 1,
          "x\x01"
          "2\x02 + 5x",

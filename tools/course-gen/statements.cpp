@@ -46,11 +46,11 @@ std::string line_fault(const Context& c, const std::string& s) {
     if (is(s, "[A-Za-z]{2,}( [A-Za-z]+)*", m))
         return "";
     // An expression alone is the problem written another way, or in a subtraction
-    // the opposite of what is taken away.
+    // the opposite of the polynomial taken away (its second line, "- (...)").
+    constexpr int POLY_SUB = 8;
     if (c.f.topic <= 16 && readable_math(s))
-        return fault_if(
-            !same(s, c.problem) && !(readable_math(c.f.lines[1]) && same(s, c.f.lines[1])),
-            "not equal to the problem", s);
+        return fault_if(!same(s, c.problem) && !(c.f.topic == POLY_SUB && same(s, c.f.lines[1])),
+                        "not equal to the problem", s);
     return "a line the check does not read: " + readable(s);
 }
 
