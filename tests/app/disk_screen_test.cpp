@@ -67,6 +67,20 @@ TEST_F(DiskScreen, EscLeadsBackToTheQuestionThatChoseTheDisk) {
     }
 }
 
+// In a lesson Esc leads back to the menus: here from Study the Steps, whose
+// files the disk lacks (a teacher's disk without the course).
+TEST_F(DiskScreen, EscInALessonLeadsBackToTheMenus) {
+    test_support::write_record_file(disk / "FAC.GCF", {{"6x+3", "", "3(2x+1)", ""}});
+    const std::string factoring = "<Enter><Enter>n<Enter><Enter>3<Enter>1<Enter>";
+    EXPECT_EQ(run(factoring + "1<Enter><Enter>"), 3);
+    EXPECT_EQ(qc_test::text_at(0, 6, 28), "PLEASE CHECK YOUR DATA DISK,");
+    SetUp();
+    test_support::write_record_file(disk / "FAC.GCF", {{"6x+3", "", "3(2x+1)", ""}});
+    EXPECT_EQ(run(factoring + "1<Enter><Esc>"), 3);
+    EXPECT_EQ(qc_test::text_at(65, 2, 11), "ACTIVITIES:");
+    EXPECT_EQ(highlighted_item(85, 10, 6), 1);
+}
+
 TEST_F(DiskScreen, StandardErrorNamesTheFolderLookedIn) {
     ::testing::internal::CaptureStderr();
     run(OWN_DISK + "c<Enter><Enter>");

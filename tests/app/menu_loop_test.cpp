@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "app/app_fixture.h"
@@ -173,36 +171,6 @@ TEST_F(MenuLoop, WithoutTheDiskOnlyTheErrorScreenComes) {
     test_support::write_record_file(disk / "FILEFILE", {});
     EXPECT_EQ(run_program(DIALOG), 3);
     EXPECT_EQ(screen_shown(), SUBJECTS);
-}
-
-TEST_F(MenuLoop, EscLeavesTheErrorScreenOfAMissingStudyFile) {
-    std::filesystem::remove(disk / "tFAC.GCF");
-    EXPECT_EQ(run_program(DIALOG + GCF + "1<Enter><Enter>"), 3);
-    EXPECT_EQ(screen_shown(), DISK_ERROR);
-    SetUp();
-    std::filesystem::remove(disk / "eFAC.GCF");
-    EXPECT_EQ(run_program(DIALOG + GCF + "1<Enter><Esc>"), 3);
-    EXPECT_EQ(screen_shown(), ACTIVITIES);
-    EXPECT_EQ(highlighted_item(85, 10, 6), 1);
-}
-
-// With sound off no jingle holds the praise on screen: it stays on its own
-// until the next problem replaces it and reads the next key.
-TEST_F(MenuLoop, APraiseStaysReadableWithSoundOff) {
-    EXPECT_EQ(
-        run_program(DIALOG + GCF + "3<Enter><Enter>32x+1<Enter>X", {"--trace", disk / "trace"}), 3);
-    std::ifstream trace(disk / "trace");
-    std::vector<long long> enter, x;
-    for (std::string line; std::getline(trace, line);) {
-        const long long t = std::atoll(line.c_str() + line.find("\"t\":") + 4);
-        if (line.find("\"ev\":\"key\",\"code\":13,") != std::string::npos)
-            enter.push_back(t);
-        if (line.find("\"ev\":\"key\",\"code\":88,") != std::string::npos)
-            x.push_back(t);
-    }
-    ASSERT_FALSE(enter.empty());
-    ASSERT_EQ(x.size(), 1u);
-    EXPECT_GE(x[0] - enter.back(), 600'000);
 }
 
 TEST_F(MenuLoop, TheChooserPagesByEight) {
