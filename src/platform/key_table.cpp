@@ -165,4 +165,20 @@ std::optional<KeyStroke> key_for_char(char c) {
     return std::nullopt;
 }
 
+std::optional<KeyStroke> host_key(int scan, Modifier modifier, char text) {
+    bool plain = modifier == Modifier::none || modifier == Modifier::shift;
+    if (text != 0 && plain)
+        return key_for_char(text);
+    const KeyPairs* key = key_by_scan(scan);
+    if (key == nullptr)
+        return std::nullopt;
+    // A key that types a character does so by its text alone.
+    if (plain && key->normal.code >= 32 && key->normal.code < 127)
+        return std::nullopt;
+    KeyStroke stroke = key_stroke(*key, modifier);
+    if (stroke.scan == 0)
+        return std::nullopt;
+    return stroke;
+}
+
 }  // namespace pc

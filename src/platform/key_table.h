@@ -30,4 +30,12 @@ KeyStroke key_stroke(const KeyPairs& key, Modifier modifier);
 // The keystroke that types a printable character (32..126), if a key does.
 std::optional<KeyStroke> key_for_char(char c);
 
+// A key pressed on the host computer (the window's or the page's keyboard):
+// its PC scan code (0 when it has none), the modifier held, and the printable
+// character it typed (0 when none, or when that comes apart as text input).
+// Plain and shifted characters go by their text, in the user's layout; other
+// keys, and any with Ctrl or Alt, by their position. Nothing when the PC has
+// no such keystroke.
+std::optional<KeyStroke> host_key(int scan, Modifier modifier, char text);
+
 }  // namespace pc

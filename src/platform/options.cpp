@@ -24,14 +24,16 @@ constexpr const char* USAGE = R"(usage: quad-crusher [options]
   --printer DIR|lp         where printed reports go (default ./reports); lp also prints them
   --from-desktop           started from a desktop menu: reports go by default to
                            "QUAD-CRUSHER reports" in the documents folder (or the home folder)
-  --keys SCRIPT            headless: the keys to type, e.g. "Ann<Enter><wait:500><shot:menu>"
-  --keys-file FILE         headless: the same, read from a file
+  --keys SCRIPT            the keys to type, e.g. "Ann<Enter><wait:500><shot:menu>"; in the
+                           window, typed at the same times as headless, then yours
+  --keys-file FILE         the same, read from a file
   --screenshots DIR        headless: save <shot:NAME> screens and final.png there
   --frames MS              headless: also save a screen every MS of virtual time while it
                            changes, named by that time in milliseconds (t000012300.png)
   --screen-text FILE       headless: append the text found on each saved screen
-  --trace FILE             JSON lines of key reads, sounds, screenshots and exit
-  --wav FILE               headless: the speaker's output as a 48 kHz WAV
+  --trace FILE             JSON lines of key reads, sounds, screens, screenshots and exit
+  --wav FILE               the speaker's output as a 48 kHz WAV; in the window, what the
+                           sound device was handed, in the order it played
   --demo NAME              play fireworks0, fireworks1, finale, jingles or tunes and exit
   --seed N                 start the random generator at N instead of 17
   -h, --help               this text

@@ -6,11 +6,11 @@ namespace pc {
 
 bool check_options(Options& options, std::string& error) {
     if (options.backend != Options::Backend::headless) {
-        const char* headless_only = options.keys_given             ? "--keys"
-                                    : !options.screenshots.empty() ? "--screenshots"
+        // The window types a key script too, and its --wav is what the sound
+        // device was handed.
+        const char* headless_only = !options.screenshots.empty()   ? "--screenshots"
                                     : options.frames_ms != 0       ? "--frames"
                                     : !options.screen_text.empty() ? "--screen-text"
-                                    : !options.wav.empty()         ? "--wav"
                                                                    : nullptr;
         if (headless_only != nullptr) {
             error = std::string(headless_only) +

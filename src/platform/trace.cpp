@@ -69,4 +69,32 @@ void TraceFile::exit(std::int64_t t_us, int status) {
         std::fprintf(file_, "{\"t\":%" PRId64 ",\"ev\":\"exit\",\"status\":%d}\n", t_us, status);
 }
 
+void TraceFile::frame(std::int64_t t_us, std::uint64_t screen, std::int64_t wall_us) {
+    if (file_ == nullptr)
+        return;
+    std::fprintf(file_, "{\"t\":%" PRId64 ",\"ev\":\"frame\",\"screen\":\"%016" PRIx64 "\"", t_us,
+                 screen);
+    if (wall_us >= 0)
+        std::fprintf(file_, ",\"wall\":%" PRId64, wall_us);
+    std::fputs("}\n", file_);
+}
+
+void TraceFile::sound(std::int64_t t_us, long handed, long short_samples, long max_queue_us,
+                      std::int64_t wall_us) {
+    if (file_ != nullptr)
+        std::fprintf(file_,
+                     "{\"t\":%" PRId64
+                     ",\"ev\":\"sound\",\"handed\":%ld,\"short\":%ld,\"max_queue_us\":%ld,"
+                     "\"wall\":%" PRId64 "}\n",
+                     t_us, handed, short_samples, max_queue_us, wall_us);
+}
+
+std::uint64_t screen_hash(const std::uint8_t* video, std::size_t bytes) {
+    // FNV-1a, 64 bits.
+    std::uint64_t h = 14695981039346656037ULL;
+    for (std::size_t i = 0; i < bytes; ++i)
+        h = (h ^ video[i]) * 1099511628211ULL;
+    return h;
+}
+
 }  // namespace pc

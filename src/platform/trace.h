@@ -5,14 +5,26 @@
 //        sound code names the event ("tone", "sweep", "click", "noise",
 //        "jingle", ...) and gives up to three numbers a, b, c
 //   {"t":..,"ev":"shot","name":"NAME"}           a screenshot saved
+//   {"t":..,"ev":"frame","screen":"H"}           a new screen: in the headless
+//        backend's --frames, the last moment before it was seen; in the window,
+//        when it was presented, with "wall", the microseconds since the start
+//        of the program, added. H is a fingerprint of the video memory.
+//   {"t":..,"ev":"sound","handed":N,"short":S,"max_queue_us":Q,"wall":W}   at
+//        the end, in the window: samples handed to the sound device, samples it
+//        asked for in the middle of a sound that were not ready yet, the most
+//        sound ever queued ahead, and when the program came to its end
 //   {"t":..,"ev":"exit","status":N}              the program ends
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
 namespace pc {
+
+// A fingerprint of the video memory, to tell screens apart in a trace.
+std::uint64_t screen_hash(const std::uint8_t* video, std::size_t bytes);
 
 class TraceFile {
   public:
@@ -28,6 +40,10 @@ class TraceFile {
     void event(std::int64_t t_us, const char* name, long a, long b, long c);
     void shot(std::int64_t t_us, const std::string& name);
     void exit(std::int64_t t_us, int status);
+    // wall_us < 0: no wall time (the headless backend).
+    void frame(std::int64_t t_us, std::uint64_t screen, std::int64_t wall_us = -1);
+    void sound(std::int64_t t_us, long handed, long short_samples, long max_queue_us,
+               std::int64_t wall_us);
 
   private:
     std::FILE* file_ = nullptr;

@@ -115,4 +115,46 @@ TEST(KeyScript, BadScriptsNameTheFault) {
     }
 }
 
+// Keys from the window or the page: text when it is plain, the position
+// otherwise; nothing for what the PC keyboard could not type.
+TEST(KeyTable, HostKeysTypeByTextOrByPosition) {
+    using pc::Modifier;
+    struct Case {
+        int scan;
+        Modifier modifier;
+        char text;
+        int code, want_scan;  // want_scan 0: nothing typed
+        const char* what;
+    } cases[] = {
+        {30, Modifier::none, 'a', 'a', 30, "a letter by its text"},
+        {16, Modifier::none, 'a', 'a', 30, "text wins over position (another layout)"},
+        {30, Modifier::shift, 'A', 'A', 30, "shifted text"},
+        {0, Modifier::none, '+', '+', 13, "text with no position"},
+        {30, Modifier::none, 0, 0, 0, "a letter without its text: the text comes apart"},
+        {57, Modifier::none, 0, 0, 0, "space without its text"},
+        {30, Modifier::ctrl, 0, 1, 30, "Ctrl-A by position"},
+        {30, Modifier::ctrl, 'a', 1, 30, "Ctrl-A although the host gave text too"},
+        {16, Modifier::alt, 0, 0, 16, "Alt-Q"},
+        {28, Modifier::none, 0, 13, 28, "Enter"},
+        {1, Modifier::none, 0, 27, 1, "Esc"},
+        {72, Modifier::none, 0, 0, 72, "Up"},
+        {59, Modifier::shift, 0, 0, 84, "Shift-F1"},
+        {2, Modifier::ctrl, 0, 0, 0, "Ctrl-1 types nothing"},
+        {0, Modifier::none, 0, 0, 0, "no key at all"},
+        {200, Modifier::none, 0, 0, 0, "a scan code past the table"},
+        {-1, Modifier::alt, 0, 0, 0, "a negative scan code"},
+        {0, Modifier::none, 127, 0, 0, "a character no key types"},
+    };
+    for (const Case& c : cases) {
+        auto key = pc::host_key(c.scan, c.modifier, c.text);
+        if (c.want_scan == 0) {
+            EXPECT_FALSE(key.has_value()) << c.what;
+            continue;
+        }
+        ASSERT_TRUE(key.has_value()) << c.what;
+        EXPECT_EQ(key->code, c.code) << c.what;
+        EXPECT_EQ(key->scan, c.want_scan) << c.what;
+    }
+}
+
 }  // namespace

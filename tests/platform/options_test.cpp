@@ -118,7 +118,7 @@ TEST(Options, AFaultIsNamedInTheMessage) {
         {{"--drive", "A"}, "--drive is X=DIR"},
         {{"--drive", "A:/tmp"}, "--drive is X=DIR"},
         {{"--scale", "11"}, "--scale is a whole number 1..10, not '11'"},
-        {{"--keys", "x"}, "--keys is for the headless backend"},
+        {{"--keys", "x", "--screen-text", "t"}, "--screen-text is for the headless backend"},
         {{"--backend=headless", "--frames=5"}, "--frames needs --screenshots"},
     };
     for (const Case& c : cases) {

@@ -5,15 +5,12 @@
 #include <vector>
 
 #include "platform/screenshots.h"
+#include "platform/script_typer.h"
 #include "platform/speaker_synth.h"
 #include "platform/wav_file.h"
 
 namespace pc {
 namespace {
-
-// A person types the next key no sooner than this after the last was taken
-// (or after the start, so the start-up flush finds the buffer empty).
-constexpr std::int64_t KEY_GAP_NS = 30'000'000;
 
 // --wav keeps at most this much of the start of a run (55 MB of samples), so
 // that a script with long waits cannot fill the memory.
@@ -23,7 +20,7 @@ constexpr int SAMPLE_RATE = 48000;
 class Headless final : public Backend {
   public:
     explicit Headless(Machine& machine)
-        : machine_(machine), shots_(machine), ready_ns_(KEY_GAP_NS) {
+        : machine_(machine), shots_(machine), typer_(machine, shots_) {
         frame_ns_ = machine.options.frames_ms * 1'000'000;
         next_frame_ns_ = frame_ns_;
         if (!machine.options.wav.empty())
@@ -31,6 +28,8 @@ class Headless final : public Backend {
     }
 
     void time_passed() override {
+        std::int64_t before = last_seen_ns_;
+        last_seen_ns_ = machine_.now_ns;
         if (frame_ns_ == 0 || machine_.now_ns < next_frame_ns_)
             return;
         // One frame at most for however many periods just went by: a long wait
@@ -40,42 +39,16 @@ class Headless final : public Backend {
         if (machine_.video == last_frame_)
             return;
         last_frame_ = machine_.video;
+        machine_.trace.frame(before / 1000, screen_hash(machine_.video.data(), VIDEO_BYTES));
         char name[32];
         std::snprintf(name, sizeof name, "t%09lld", static_cast<long long>(frame_at / 1'000'000));
         shots_.save(name);
     }
 
-    bool keys_exhausted() const override { return next_ >= machine_.options.keys.size(); }
-
-    void keyboard_idle() override {
-        const auto& items = machine_.options.keys;
-        while (next_ < items.size() && machine_.now_ns >= ready_ns_ && machine_.keys.empty()) {
-            const ScriptItem& item = items[next_++];
-            switch (item.kind) {
-                case ScriptItem::Kind::key:
-                    type_key(item.key);
-                    break;
-                case ScriptItem::Kind::wait:
-                    ready_ns_ = machine_.now_ns + item.wait_ms * 1'000'000;
-                    break;
-                case ScriptItem::Kind::shot:
-                    shots_.save(item.shot);
-                    break;
-            }
-        }
-    }
-
-    bool wait_for_key() override {
-        if (next_ >= machine_.options.keys.size())
-            return false;
-        // Time passes while the person thinks: on to the moment the next item
-        // of the script is due.
-        if (ready_ns_ > machine_.now_ns)
-            charge(ready_ns_ - machine_.now_ns);
-        return true;
-    }
-
-    void key_taken() override { ready_ns_ = machine_.now_ns + KEY_GAP_NS; }
+    bool keys_exhausted() const override { return typer_.used_up(); }
+    void keyboard_idle() override { typer_.keyboard_idle(); }
+    bool wait_for_key() override { return typer_.wait_for_key(); }
+    void key_taken() override { typer_.key_taken(); }
 
     void port_written(int port, std::uint8_t value) override {
         auto t = static_cast<std::uint64_t>(now_us());
@@ -109,9 +82,9 @@ class Headless final : public Backend {
 
     Machine& machine_;
     Screenshots shots_;
-    std::size_t next_ = 0;  // the next item of the key script
-    std::int64_t ready_ns_;
+    ScriptTyper typer_;
     std::int64_t frame_ns_ = 0, next_frame_ns_ = 0;
+    std::int64_t last_seen_ns_ = 0;  // the clock when time_passed was last called
     std::array<std::uint8_t, VIDEO_BYTES> last_frame_{};
     std::optional<SpeakerSynth> synth_;
 };

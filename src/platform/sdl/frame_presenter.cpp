@@ -2,8 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
+#include "platform/pc.h"
 #include "platform/sdl/frame_scaler.h"
 #include "platform/sdl/window_icon.h"
 
@@ -23,6 +28,20 @@ SDL_Rect letterbox(int w, int h) {
     return r;
 }
 
+// The largest scale up to the one asked for whose window fits the display's
+// usable area (without the panels and docks); full screen needs none.
+int fitting_scale(int scale, bool fullscreen) {
+    SDL_Rect usable;
+    if (fullscreen || SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        return scale;
+    int fits = std::max(1, std::min(usable.w / 320, usable.h / 240));
+    if (scale <= fits)
+        return scale;
+    std::fprintf(stderr, "quad-crusher: --scale %d does not fit the %d x %d screen; using %d\n",
+                 scale, usable.w, usable.h, fits);
+    return fits;
+}
+
 bool set(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr && *value != 0;
@@ -37,6 +56,7 @@ struct FramePresenter::Handles {
     SDL_Rect area{};
     int window_w = 0, window_h = 0;
     bool whole = true;                                   // the next present draws the whole window
+    std::array<std::uint8_t, VIDEO_BYTES> shown{};       // the video memory on show
     std::uint64_t last_present = 0, frame_interval = 0;  // SDL performance counter
 
     ~Handles() {
@@ -73,6 +93,7 @@ std::optional<FramePresenter> FramePresenter::open(int scale, bool fullscreen, s
         error = "no display server answered";
         return std::nullopt;
     }
+    scale = fitting_scale(scale, fullscreen);
     auto h = std::make_shared<Handles>();
     Uint32 flags = SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     h->window = SDL_CreateWindow("QUAD-CRUSHER", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -90,12 +111,19 @@ std::optional<FramePresenter> FramePresenter::open(int scale, bool fullscreen, s
     return FramePresenter(std::move(h));
 }
 
-void FramePresenter::present(const std::uint8_t* video) {
+bool FramePresenter::changed(const std::uint8_t* video) const {
+    return std::memcmp(h_->shown.data(), video, VIDEO_BYTES) != 0;
+}
+
+bool FramePresenter::present(const std::uint8_t* video) {
     Handles& h = *h_;
+    if (!h.whole && !changed(video))
+        return false;
+    std::memcpy(h.shown.data(), video, VIDEO_BYTES);
     h.last_present = SDL_GetPerformanceCounter();
     SDL_Surface* surface = SDL_GetWindowSurface(h.window);
     if (surface == nullptr)
-        return;
+        return false;
     if (surface->w != h.window_w || surface->h != h.window_h || h.picture == nullptr) {
         h.window_w = surface->w;
         h.window_h = surface->h;
@@ -108,12 +136,12 @@ void FramePresenter::present(const std::uint8_t* video) {
             h.scaler.width() * 4, SDL_PIXELFORMAT_ARGB8888);
         h.whole = true;
     }
-    PixelRect changed = h.scaler.update(video);
-    if (h.picture == nullptr || (!h.whole && changed.w == 0))
-        return;
+    PixelRect dirty = h.scaler.update(video);
+    if (h.picture == nullptr || (!h.whole && dirty.w == 0))
+        return false;
     SDL_Rect from{0, 0, h.scaler.width(), h.scaler.height()};
     if (!h.whole)
-        from = {changed.x, changed.y, changed.w, changed.h};
+        from = {dirty.x, dirty.y, dirty.w, dirty.h};
     SDL_Rect to{h.area.x + from.x, h.area.y + from.y, from.w, from.h};
     if (h.whole)
         SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
@@ -122,12 +150,19 @@ void FramePresenter::present(const std::uint8_t* video) {
     to = {h.area.x + from.x, h.area.y + from.y, from.w, from.h};  // the blit may clip it
     SDL_UpdateWindowSurfaceRects(h.window, h.whole ? &everything : &to, 1);
     h.whole = false;
+    return true;
 }
 
-void FramePresenter::present_if_due(const std::uint8_t* video, bool now) {
-    if (!now && SDL_GetPerformanceCounter() - h_->last_present < h_->frame_interval)
-        return;
-    present(video);
+bool FramePresenter::present_if_due(const std::uint8_t* video) {
+    return ns_until_due() == 0 && present(video);
+}
+
+std::int64_t FramePresenter::ns_until_due() const {
+    std::uint64_t since = SDL_GetPerformanceCounter() - h_->last_present;
+    if (since >= h_->frame_interval)
+        return 0;
+    return static_cast<std::int64_t>((h_->frame_interval - since) * 1'000'000'000 /
+                                     SDL_GetPerformanceFrequency());
 }
 
 void FramePresenter::redraw(const std::uint8_t* video) {

@@ -14,13 +14,19 @@ namespace pc {
 
 class FramePresenter {
   public:
-    // A window of scale x 320 x 240; nothing and the reason when there is no display.
+    // A window of scale x 320 x 240, made smaller when that would not fit the
+    // display's usable area (said on stderr); nothing and the reason when
+    // there is no display.
     static std::optional<FramePresenter> open(int scale, bool fullscreen, std::string& error);
 
-    // Shows what changed now.
-    void present(const std::uint8_t* video);
-    // Shows what changed if a display frame has passed since the last (or if now).
-    void present_if_due(const std::uint8_t* video, bool now = false);
+    // Whether the video memory differs from what the window shows.
+    bool changed(const std::uint8_t* video) const;
+    // Shows what changed, now; false when nothing had.
+    bool present(const std::uint8_t* video);
+    // Shows what changed if a display frame has passed since the last present.
+    bool present_if_due(const std::uint8_t* video);
+    // Nanoseconds until a display frame has passed since the last present.
+    std::int64_t ns_until_due() const;
     // Draws the whole window again (it was resized or uncovered).
     void redraw(const std::uint8_t* video);
     void toggle_fullscreen();

@@ -5,93 +5,37 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <thread>
+#include <optional>
 #include <vector>
 
 #include "platform/key_table.h"
+#include "platform/pacing.h"
+#include "platform/screenshots.h"
+#include "platform/script_typer.h"
 #include "platform/sdl/frame_presenter.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_keys.h"
 #include "platform/speaker_synth.h"
+#include "platform/wav_file.h"
 
 namespace pc {
 namespace {
 
-constexpr int SAMPLE_RATE = 48000;
-constexpr int AUDIO_DEVICE_SAMPLES = 512;  // 10.7 ms a device buffer
-// Sound waiting in the queue beyond this is dropped (it is the silence of a
-// time the clock skipped): with the device's buffer, what is heard stays
-// within about 40 ms of the program.
-constexpr std::uint32_t MAX_QUEUED_BYTES = SAMPLE_RATE * 30 / 1000 * 2;
-
-// The virtual clock may run this far ahead of the wall clock before the
-// program sleeps; smaller wakes the process more often for nothing.
-constexpr std::int64_t MAX_AHEAD_NS = 15'000'000;
-// Further behind than this (a slow machine, a debugger) and the clock is not
-// made to catch up: the program would rush.
-constexpr std::int64_t MAX_BEHIND_NS = 100'000'000;
-// How often, in virtual time, the backend looks at the wall clock; and, in
-// wall time, at events, sound and screen when the program does not sleep.
-constexpr std::int64_t SYNC_EVERY_NS = 2'000'000;
+// While the program runs without sleeping, the backend still looks at events,
+// sound and screen this often (wall time).
 constexpr std::int64_t SERVICE_EVERY_NS = 8'000'000;
-
-// SDL's key positions to the PC's scan codes, for the keys that the lesson
-// tells apart by scan code or that have no text of their own.
-int pc_scan(SDL_Scancode scancode) {
-    if (scancode >= SDL_SCANCODE_F1 && scancode <= SDL_SCANCODE_F10)
-        return 59 + (scancode - SDL_SCANCODE_F1);
-    if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z) {
-        static constexpr std::uint8_t LETTERS[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23,
-                                                     36, 37, 38, 50, 49, 24, 25, 16, 19,
-                                                     31, 20, 22, 47, 17, 45, 21, 44};
-        return LETTERS[scancode - SDL_SCANCODE_A];
-    }
-    if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_0)
-        return 2 + (scancode - SDL_SCANCODE_1);
-    switch (scancode) {
-        case SDL_SCANCODE_ESCAPE:
-            return 1;
-        case SDL_SCANCODE_BACKSPACE:
-            return 14;
-        case SDL_SCANCODE_TAB:
-            return 15;
-        case SDL_SCANCODE_RETURN:
-        case SDL_SCANCODE_KP_ENTER:
-            return 28;
-        case SDL_SCANCODE_SPACE:
-            return 57;
-        case SDL_SCANCODE_HOME:
-            return 71;
-        case SDL_SCANCODE_UP:
-            return 72;
-        case SDL_SCANCODE_PAGEUP:
-            return 73;
-        case SDL_SCANCODE_LEFT:
-            return 75;
-        case SDL_SCANCODE_RIGHT:
-            return 77;
-        case SDL_SCANCODE_END:
-            return 79;
-        case SDL_SCANCODE_DOWN:
-            return 80;
-        case SDL_SCANCODE_PAGEDOWN:
-            return 81;
-        case SDL_SCANCODE_INSERT:
-            return 82;
-        case SDL_SCANCODE_DELETE:
-            return 83;
-        default:
-            return 0;
-    }
-}
-
-// The keypad's keys as the cursor keys they double as: 7 Home, 8 Up, 9 PgUp,
-// 4 Left, 6 Right, 1 End, 2 Down, 3 PgDn, 0 Ins, . Del (scan codes 71..83).
-int keypad_scan(SDL_Scancode scancode) {
-    if (scancode >= SDL_SCANCODE_KP_1 && scancode <= SDL_SCANCODE_KP_PERIOD) {
-        static constexpr std::uint8_t PAD[] = {79, 80, 81, 75, 0, 77, 71, 72, 73, 82, 83};
-        return PAD[scancode - SDL_SCANCODE_KP_1];
-    }
-    return 0;
-}
+// A sleep waits for events in pieces no longer than this, handing on the sound
+// between them.
+constexpr std::int64_t SLEEP_PIECE_NS = 8'000'000;
+// Sound is made no further ahead of the wall clock than this: the queue stays
+// short even when the program sleeps through a long note at once.
+constexpr std::int64_t SOUND_AHEAD_NS = 8'000'000;
+// Waiting for a key, the program wakes this often to redraw a changed window;
+// this often while the speaker sounds, to keep the sound going.
+constexpr int KEY_WAIT_MS = 1000;
+constexpr int KEY_WAIT_SOUNDING_MS = 8;
+// At the end, the sound still queued may play out for this long.
+constexpr std::int64_t PLAY_OUT_NS = 100'000'000;
 
 std::int64_t wall_ns() {
     using namespace std::chrono;
@@ -101,106 +45,166 @@ std::int64_t wall_ns() {
 class Sdl final : public Backend {
   public:
     Sdl(Machine& machine, FramePresenter presenter)
-        : machine_(machine), presenter_(std::move(presenter)), synth_(SAMPLE_RATE) {
-        origin_ns_ = wall_ns() - machine.now_ns;
+        : machine_(machine),
+          presenter_(std::move(presenter)),
+          shots_(machine),
+          typer_(machine, shots_),
+          pacer_(wall_ns(), machine.now_ns),
+          synth_(SdlAudio::SAMPLE_RATE),
+          start_ns_(wall_ns()) {
         SDL_StartTextInput();
-        open_audio();
+        audio_.open(!machine.options.wav.empty(), audio_error_);
         presenter_.redraw(machine.video.data());
-    }
-    ~Sdl() override {
-        if (audio_ != 0)
-            SDL_CloseAudioDevice(audio_);
     }
 
     void time_passed() override {
-        if (machine_.now_ns < next_sync_ns_)
+        const std::int64_t now = machine_.now_ns;
+        if (!pacer_.due(now))
             return;
-        next_sync_ns_ = machine_.now_ns + SYNC_EVERY_NS;
         std::int64_t wall = wall_ns();
-        std::int64_t ahead = machine_.now_ns - (wall - origin_ns_);
-        if (ahead > MAX_AHEAD_NS) {
-            feed_audio();  // before the sleep, so the device never runs dry
-            std::this_thread::sleep_for(std::chrono::nanoseconds(ahead));
-        } else if (ahead < -MAX_BEHIND_NS) {
-            origin_ns_ = wall - machine_.now_ns;
-        } else if (wall - last_service_ns_ < SERVICE_EVERY_NS) {
-            return;
+        std::int64_t ahead = pacer_.ahead(wall, now);
+        bool changed = presenter_.changed(machine_.video.data());
+        if (changed && ahead > 0) {
+            // What was drawn since the last look is shown at its own time,
+            // not as early as the program got there.
+            sleep_until(pacer_.wall_of(pacer_.last_look_ns()));
+            show(false);
+            wall = wall_ns();
+            ahead = pacer_.ahead(wall, now);
         }
-        last_service_ns_ = wall_ns();
-        pump_events();
-        feed_audio();
-        presenter_.present_if_due(machine_.video.data());
+        bool quiet = !changed && (machine_.port_61 & 2) == 0;
+        if (ahead > pacer_.limit(quiet)) {
+            sleep_until(pacer_.wall_of(now));
+        } else if (wall - last_service_ns_ >= SERVICE_EVERY_NS) {
+            last_service_ns_ = wall;
+            pump_events();
+            feed_audio();
+            show(false);
+        }
     }
 
-    void keyboard_idle() override {}
+    bool keys_exhausted() const override { return false; }
+
+    void keyboard_idle() override {
+        pacer_.polled();
+        typer_.keyboard_idle();
+    }
 
     bool wait_for_key() override {
+        if (!typer_.used_up())
+            return typer_.wait_for_key();
         feed_audio();
-        presenter_.present_if_due(machine_.video.data(), true);
+        show(true);
         SDL_Event event;
         // Asleep until something happens; the timeout only lets a changed
-        // window be redrawn now and then.
-        if (SDL_WaitEventTimeout(&event, 1000) != 0)
+        // window be redrawn now and then, or a held tone go on.
+        bool sounding = (machine_.port_61 & 2) != 0;
+        if (SDL_WaitEventTimeout(&event, sounding ? KEY_WAIT_SOUNDING_MS : KEY_WAIT_MS) != 0)
             handle(event);
         pump_events();
-        // The time the person took passes on the virtual clock too.
-        std::int64_t wall = wall_ns() - origin_ns_;
-        if (wall > machine_.now_ns)
-            charge(wall - machine_.now_ns);
+        typed_ = false;
+        charge(pacer_.waited(wall_ns(), machine_.now_ns));
+        pacer_.slept();
         return true;
     }
 
+    void key_taken() override { typer_.key_taken(); }
+
     void port_written(int port, std::uint8_t value) override {
-        feed_audio();
+        if (port == 0x61 && (value & 2) != 0 && !audio_error_.empty()) {
+            std::fprintf(stderr,
+                         "quad-crusher: no sound device (%s); the sound effects are silent\n",
+                         audio_error_.c_str());
+            audio_error_.clear();
+        }
         synth_.port_write(static_cast<std::uint64_t>(now_us()), port, value);
     }
 
-  private:
-    void open_audio() {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-            return;
-        SDL_AudioSpec want{}, have{};
-        want.freq = SAMPLE_RATE;
-        want.format = AUDIO_S16SYS;
-        want.channels = 1;
-        want.samples = AUDIO_DEVICE_SAMPLES;
-        audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-        if (audio_ != 0)
-            SDL_PauseAudioDevice(audio_, 0);
+    void finish(int) override {
+        show(true);
+        std::int64_t ended_us = (wall_ns() - start_ns_) / 1000;
+        feed_audio(true);
+        // The last sound plays out before the window closes.
+        std::int64_t end = wall_ns() + PLAY_OUT_NS;
+        while (audio_.is_open() && wall_ns() < end && audio_.queued() > 0)
+            SDL_Delay(5);
+        SdlAudio::Figures f = audio_.figures();
+        machine_.trace.sound(now_us(), f.handed, f.short_samples, f.max_queue_us, ended_us);
+        const std::string& wav = machine_.options.wav;
+        if (!wav.empty() && !write_wav(wav.c_str(), audio_.recorded(), SdlAudio::SAMPLE_RATE))
+            std::fprintf(stderr, "quad-crusher: cannot write %s\n", wav.c_str());
     }
 
-    void feed_audio() {
+  private:
+    // Sleeps until the wall clock reaches target, waiting on events: the
+    // sound keeps flowing, and what changed is shown at the display's pace
+    // once its time has come; a key typed in the window ends the sleep at once.
+    void sleep_until(std::int64_t target) {
+        for (;;) {
+            pump_events();
+            if (typed_) {
+                typed_ = false;
+                pacer_.meet(wall_ns(), machine_.now_ns);
+                show(false);
+                break;
+            }
+            feed_audio();
+            std::int64_t wall = wall_ns();
+            if (wall >= pacer_.wall_of(pacer_.last_look_ns()))
+                show(false);
+            std::int64_t left = target - wall;
+            if (left <= 0)
+                break;
+            std::int64_t piece = std::min(left, SLEEP_PIECE_NS);
+            if (presenter_.changed(machine_.video.data()))
+                piece =
+                    std::min(piece, std::max<std::int64_t>(presenter_.ns_until_due(), 1'000'000));
+            SDL_Event event;
+            if (SDL_WaitEventTimeout(&event, static_cast<int>((piece + 999'999) / 1'000'000)) != 0)
+                handle(event);
+        }
+        pacer_.slept();
+        last_service_ns_ = wall_ns();
+    }
+
+    // The frame goes to the window when it changed: at once, or when a
+    // display frame has passed since the last.
+    void show(bool now) {
+        const std::uint8_t* video = machine_.video.data();
+        if (now ? presenter_.present(video) : presenter_.present_if_due(video))
+            machine_.trace.frame(now_us(), screen_hash(video, VIDEO_BYTES),
+                                 (wall_ns() - start_ns_) / 1000);
+    }
+
+    // The speaker's sound up to the present, or up to SOUND_AHEAD_NS past the
+    // wall clock if the program is further ahead; all of it at the end.
+    void feed_audio(bool all = false) {
+        std::int64_t until = machine_.now_ns;
+        if (!all) {
+            std::int64_t wall_virtual = until - pacer_.ahead(wall_ns(), until);
+            until = std::min(until, wall_virtual + SOUND_AHEAD_NS);
+        } else {
+            until += SpeakerSynth::BLEP_LATENCY_SAMPLES * 1'000'000'000LL / SdlAudio::SAMPLE_RATE;
+        }
+        if (until <= rendered_ns_)
+            return;
+        rendered_ns_ = until;
         pcm_.clear();
-        synth_.render(static_cast<std::uint64_t>(now_us()), pcm_);
-        if (audio_ == 0 || pcm_.empty())
-            return;
-        std::uint32_t queued = SDL_GetQueuedAudioSize(audio_);
-        // Silence need not be played: the device sleeps until the next sound,
-        // so that a program waiting for a key wakes nothing.
-        bool silent = std::all_of(pcm_.begin(), pcm_.end(), [](std::int16_t v) { return v == 0; });
-        if (silent && (audio_paused_ || queued == 0)) {
-            if (!audio_paused_)
-                SDL_PauseAudioDevice(audio_, 1);
-            audio_paused_ = true;
-            return;
-        }
-        if (audio_paused_) {
-            SDL_PauseAudioDevice(audio_, 0);
-            audio_paused_ = false;
-        }
-        std::size_t bytes = pcm_.size() * sizeof(std::int16_t);
-        std::size_t skip = 0;
-        if (queued + bytes > MAX_QUEUED_BYTES)
-            skip = std::min(bytes, queued + bytes - MAX_QUEUED_BYTES) / sizeof(std::int16_t);
-        if (skip < pcm_.size())
-            SDL_QueueAudio(audio_, pcm_.data() + skip,
-                           static_cast<std::uint32_t>((pcm_.size() - skip) * sizeof(std::int16_t)));
+        synth_.render(static_cast<std::uint64_t>(until / 1000), pcm_);
+        audio_.feed(pcm_.data(), pcm_.size());
     }
 
     void pump_events() {
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0)
             handle(event);
+    }
+
+    void type(std::optional<KeyStroke> key) {
+        if (!key)
+            return;
+        type_key(*key);
+        typed_ = true;
     }
 
     void handle(const SDL_Event& event) {
@@ -219,56 +223,36 @@ class Sdl final : public Backend {
                 if ((SDL_GetModState() & (KMOD_CTRL | KMOD_ALT)) != 0)
                     break;
                 for (const char* c = event.text.text; *c != 0; ++c)
-                    if (auto key = key_for_char(*c))
-                        type_key(*key);
+                    type(host_key(0, Modifier::none, *c));
                 break;
-            case SDL_KEYDOWN:
-                key_down(event.key.keysym);
+            case SDL_KEYDOWN: {
+                const SDL_Keysym& keysym = event.key.keysym;
+                if ((keysym.mod & KMOD_ALT) != 0 && (keysym.scancode == SDL_SCANCODE_RETURN ||
+                                                     keysym.scancode == SDL_SCANCODE_KP_ENTER)) {
+                    presenter_.toggle_fullscreen();
+                    break;
+                }
+                type(host_key(sdl_pc_scan(keysym), sdl_modifier(keysym.mod), 0));
                 break;
+            }
             default:
                 break;
         }
     }
 
-    void key_down(const SDL_Keysym& keysym) {
-        bool alt = (keysym.mod & KMOD_ALT) != 0;
-        bool ctrl = (keysym.mod & KMOD_CTRL) != 0;
-        bool shift = (keysym.mod & KMOD_SHIFT) != 0;
-        if (alt &&
-            (keysym.scancode == SDL_SCANCODE_RETURN || keysym.scancode == SDL_SCANCODE_KP_ENTER)) {
-            presenter_.toggle_fullscreen();
-            return;
-        }
-        int scan = pc_scan(keysym.scancode);
-        // The keypad without Num Lock is the PC's cursor pad (with it, digits
-        // arrive as text).
-        if (scan == 0 && (keysym.mod & KMOD_NUM) == 0)
-            scan = keypad_scan(keysym.scancode);
-        const KeyPairs* key = key_by_scan(scan);
-        if (key == nullptr)
-            return;
-        Modifier modifier = alt     ? Modifier::alt
-                            : ctrl  ? Modifier::ctrl
-                            : shift ? Modifier::shift
-                                    : Modifier::none;
-        // Plain and shifted characters come as text, in the user's layout.
-        bool types_text = key->normal.code >= 32 && key->normal.code < 127;
-        if (types_text && (modifier == Modifier::none || modifier == Modifier::shift))
-            return;
-        KeyStroke stroke = key_stroke(*key, modifier);
-        if (stroke.scan != 0)
-            type_key(stroke);
-    }
-
     Machine& machine_;
     FramePresenter presenter_;
+    Screenshots shots_;
+    ScriptTyper typer_;
+    WallPacer pacer_;
     SpeakerSynth synth_;
+    SdlAudio audio_;
+    std::string audio_error_;  // why no device opened, until said
     std::vector<std::int16_t> pcm_;
-    SDL_AudioDeviceID audio_ = 0;
-    std::int64_t origin_ns_ = 0;  // the wall time at virtual time 0
-    std::int64_t next_sync_ns_ = 0;
-    std::int64_t last_service_ns_ = 0;  // wall time of the last pump_events
-    bool audio_paused_ = false;
+    std::int64_t rendered_ns_ = 0;      // the virtual time the sound is made up to
+    std::int64_t start_ns_;             // wall time at the start
+    std::int64_t last_service_ns_ = 0;  // wall time of the last look at events
+    bool typed_ = false;                // a key came from the window
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/key_table.h"
+#include "platform/pacing.h"
 #include "platform/speaker_synth.h"
 #include "platform/web/frame_pixels.h"
 #include "platform/web/web_probe.h"
@@ -36,20 +37,6 @@ constexpr std::size_t AUDIO_PIECE = SAMPLE_RATE / 100;
 // keyboard never asks for an hour of samples at once.
 constexpr std::uint64_t RENDER_SLICE_US = 100'000;
 
-// As in the window: the virtual clock may run this far ahead of the page's
-// before the program sleeps; further behind than MAX_BEHIND (a tab in the
-// background) and it is not made to catch up; SYNC_EVERY is how often, in
-// virtual time, the backend looks at the clock and the keys.
-constexpr std::int64_t MAX_AHEAD_NS = 10'000'000;
-constexpr std::int64_t MAX_BEHIND_NS = 100'000'000;
-constexpr std::int64_t SYNC_EVERY_NS = 2'000'000;
-// While the program does little but poll the keyboard (a blinking cursor),
-// it runs further ahead and sleeps longer, so that waiting costs next to no
-// CPU: a key wakes it at once, and a blink shown a few hundredths of a second
-// early is not seen. Mostly polling: this many empty polls since the last sleep
-// (each 417 us of virtual time, so most of the MAX_AHEAD_NS).
-constexpr std::int64_t IDLE_AHEAD_NS = 60'000'000;
-constexpr int IDLE_POLLS = 20;
 // The page must get its turn this often even when the program is behind,
 // or it would not draw, sound or take keys.
 constexpr std::int64_t MAX_BUSY_NS = 50'000'000;
@@ -71,36 +58,43 @@ std::int64_t wall_ns() {
 
 class Web final : public Backend {
   public:
-    explicit Web(Machine& machine) : machine_(machine), synth_(SAMPLE_RATE) {
+    explicit Web(Machine& machine)
+        : machine_(machine), pacer_(wall_ns(), machine.now_ns), synth_(SAMPLE_RATE) {
         ::mkdir(TEACHER_FOLDER, 0755);
         for (std::size_t drive = 0; drive < 3; ++drive)
             if (machine.drives.drives[drive].empty())
                 machine.drives.drives[drive] = TEACHER_FOLDER;
         qc_page_start(TEACHER_FOLDER);
-        origin_ns_ = wall_ns() - machine.now_ns;
         last_yield_ns_ = wall_ns();
     }
 
     void time_passed() override {
-        if (machine_.now_ns < next_sync_ns_)
+        const std::int64_t now = machine_.now_ns;
+        if (!pacer_.due(now))
             return;
-        next_sync_ns_ = machine_.now_ns + SYNC_EVERY_NS;
         take_keys();
+        bool changed = shown_ != machine_.video;
+        std::int64_t ahead = pacer_.ahead(wall_ns(), now);
+        if (changed && ahead > 0) {
+            // What was drawn since the last look is shown at its own time.
+            std::int64_t early = pacer_.wall_of(pacer_.last_look_ns()) - wall_ns();
+            if (early >= 1'000'000)
+                give_way(static_cast<int>(early / 1'000'000));
+            ahead = pacer_.ahead(wall_ns(), now);
+        }
         feed_audio(false);
         present(false);
-        std::int64_t ahead = machine_.now_ns - (wall_ns() - origin_ns_);
-        if (ahead > (polls_ >= IDLE_POLLS ? IDLE_AHEAD_NS : MAX_AHEAD_NS)) {
+        bool quiet = !changed && (machine_.port_61 & 2) == 0;
+        if (ahead > pacer_.limit(quiet)) {
             feed_audio(true);  // before the sleep, so the sound never runs dry
             give_way(static_cast<int>(ahead / 1'000'000));
-        } else if (ahead < -MAX_BEHIND_NS) {
-            origin_ns_ = wall_ns() - machine_.now_ns;
         }
         if (wall_ns() - last_yield_ns_ > MAX_BUSY_NS)
             give_way(0);
     }
 
     void keyboard_idle() override {
-        ++polls_;
+        pacer_.polled();
         take_keys();
         if (!settled_ && machine_.keys.empty() && machine_.now_ns >= taken_ns_ + KEY_GAP_NS) {
             settled_ = true;
@@ -113,10 +107,7 @@ class Web final : public Backend {
         present(true);
         give_way(KEY_WAIT_MS);
         take_keys();
-        // The time the person took passes on the virtual clock too.
-        std::int64_t wall = wall_ns() - origin_ns_;
-        if (wall > machine_.now_ns)
-            charge(wall - machine_.now_ns);
+        charge(pacer_.waited(wall_ns(), machine_.now_ns));
         return true;
     }
 
@@ -148,32 +139,24 @@ class Web final : public Backend {
     void give_way(int ms) {
         qc_page_wait(ms);
         last_yield_ns_ = wall_ns();
-        polls_ = 0;
+        pacer_.slept();
+        take_keys();
     }
 
-    // Keys typed on the page, as the window backend types them: printable
-    // characters by their text, in the user's layout; other keys, and any
-    // with Ctrl or Alt, by their position through the PC's key table.
+    // Keys typed on the page, through the same translation as the window's.
+    // A key ends whatever lead the program took while idle, so what it does
+    // is shown at once.
     void take_keys() {
         for (int packed = qc_page_take_key(); packed >= 0; packed = qc_page_take_key()) {
-            int scan = packed & 0xFF;
             int mods = (packed >> 8) & 7;
-            auto text = static_cast<char>((packed >> 16) & 0x7F);
             Modifier modifier = (mods & 4) != 0   ? Modifier::alt
                                 : (mods & 2) != 0 ? Modifier::ctrl
                                 : (mods & 1) != 0 ? Modifier::shift
                                                   : Modifier::none;
-            if (text != 0 && (modifier == Modifier::none || modifier == Modifier::shift)) {
-                if (auto key = key_for_char(text))
-                    type_key(*key);
-                continue;
-            }
-            const KeyPairs* key = key_by_scan(scan);
-            if (key == nullptr)
-                continue;
-            KeyStroke stroke = key_stroke(*key, modifier);
-            if (stroke.scan != 0)
-                type_key(stroke);
+            auto text = static_cast<char>((packed >> 16) & 0x7F);
+            if (auto key = host_key(packed & 0xFF, modifier, text))
+                type_key(*key);
+            pacer_.meet(wall_ns(), machine_.now_ns);
         }
     }
 
@@ -208,15 +191,13 @@ class Web final : public Backend {
     }
 
     Machine& machine_;
+    WallPacer pacer_;
     SpeakerSynth synth_;
     std::vector<std::int16_t> pcm_;
     std::uint64_t rendered_us_ = 0;
     std::array<std::uint8_t, VIDEO_BYTES> shown_{};
     std::array<std::uint32_t, FRAME_WIDTH * FRAME_HEIGHT> pixels_{};
-    std::int64_t origin_ns_ = 0;  // the page's time at virtual time 0
-    std::int64_t next_sync_ns_ = 0;
     std::int64_t last_yield_ns_ = 0;
-    int polls_ = 0;              // empty keyboard polls since the last sleep
     std::int64_t taken_ns_ = 0;  // when the last key was taken
     bool settled_ = false;       // the screen after the last key is recorded
 };

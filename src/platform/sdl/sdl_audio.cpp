@@ -1,0 +1,148 @@
+#include "platform/sdl/sdl_audio.h"
+
+#include <algorithm>
+
+namespace pc {
+namespace {
+
+// The device's buffer: 5 ms, so the queue can stay short (and a whole number
+// of milliseconds, the pace of SDL's own test drivers).
+constexpr int DEVICE_SAMPLES = 240;
+// When sound starts again after a silence (or the queue ran dry), this much
+// silence goes first, so that the program, which hands on sound only at its
+// own moments, keeps ahead of the device from the first sample on.
+constexpr std::size_t LEAD_SAMPLES = SdlAudio::SAMPLE_RATE * 6 / 1000;
+// Silence longer than this is not played but left out: the queue runs dry and
+// the device is paused until the next sound. Shorter rests play as they are.
+constexpr std::size_t HOLD_SAMPLES = SdlAudio::SAMPLE_RATE * 20 / 1000;
+// Silence that would make the queue longer than this is left out: what is
+// heard stays within 50 ms of the program (with the device's buffer).
+constexpr std::size_t MAX_QUEUE_SAMPLES = SdlAudio::SAMPLE_RATE * 40 / 1000;
+// The ring's room; far more than the pacing ever puts in it.
+constexpr std::size_t RING_SAMPLES = SdlAudio::SAMPLE_RATE / 2;
+// --wav keeps at most ten minutes.
+constexpr std::size_t MAX_RECORDED = SdlAudio::SAMPLE_RATE * 600;
+
+bool silent(const std::int16_t* samples, std::size_t count) {
+    return std::all_of(samples, samples + count, [](std::int16_t v) { return v == 0; });
+}
+
+}  // namespace
+
+SdlAudio::~SdlAudio() {
+    if (device_ != 0)
+        SDL_CloseAudioDevice(device_);
+}
+
+bool SdlAudio::open(bool record, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    SDL_AudioSpec want{}, have{};
+    want.freq = SAMPLE_RATE;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = DEVICE_SAMPLES;
+    want.callback = &SdlAudio::callback;
+    want.userdata = this;
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device_ == 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    device_samples_ = have.samples;
+    record_ = record;
+    ring_.assign(RING_SAMPLES, 0);
+    return true;
+}
+
+void SdlAudio::feed(const std::int16_t* samples, std::size_t count) {
+    if (device_ == 0 || count == 0)
+        return;
+    bool quiet = silent(samples, count);
+    silent_run_ = quiet ? silent_run_ + count : 0;
+    SDL_LockAudioDevice(device_);
+    std::size_t queued = size_;
+    bool skip = quiet && (paused_ || silent_run_ > HOLD_SAMPLES || queued >= MAX_QUEUE_SAMPLES);
+    if (!skip) {
+        auto push = [this](std::int16_t v) {
+            // Never reached while the program keeps pace; bounded all the same.
+            if (size_ == ring_.size())
+                return;
+            ring_[(head_ + size_) % ring_.size()] = v;
+            ++size_;
+        };
+        if (size_ == 0)
+            for (std::size_t i = 0; i < LEAD_SAMPLES; ++i)
+                push(0);
+        for (std::size_t i = 0; i < count; ++i)
+            push(samples[i]);
+        long queue_us = static_cast<long>((size_ + static_cast<std::size_t>(device_samples_)) *
+                                          1'000'000 / SAMPLE_RATE);
+        figures_.max_queue_us = std::max(figures_.max_queue_us, queue_us);
+    }
+    SDL_UnlockAudioDevice(device_);
+    if (!skip && paused_)
+        pause(false);
+    else if (skip && queued == 0 && !paused_)
+        pause(true);
+}
+
+SdlAudio::Figures SdlAudio::figures() {
+    if (device_ == 0)
+        return {};
+    SDL_LockAudioDevice(device_);
+    Figures f = figures_;
+    SDL_UnlockAudioDevice(device_);
+    return f;
+}
+
+std::size_t SdlAudio::queued() {
+    if (device_ == 0 || paused_)
+        return 0;
+    SDL_LockAudioDevice(device_);
+    std::size_t n = size_;
+    SDL_UnlockAudioDevice(device_);
+    return n;
+}
+
+std::vector<std::int16_t> SdlAudio::recorded() {
+    if (device_ == 0)
+        return {};
+    SDL_LockAudioDevice(device_);
+    std::vector<std::int16_t> all = recorded_;
+    SDL_UnlockAudioDevice(device_);
+    return all;
+}
+
+void SdlAudio::callback(void* self, Uint8* stream, int bytes) {
+    static_cast<SdlAudio*>(self)->play(reinterpret_cast<std::int16_t*>(stream),
+                                       static_cast<std::size_t>(bytes) / sizeof(std::int16_t));
+}
+
+// On SDL's audio thread, with the device locked.
+void SdlAudio::play(std::int16_t* out, std::size_t count) {
+    std::size_t n = std::min(count, size_);
+    for (std::size_t i = 0; i < n; ++i)
+        out[i] = ring_[(head_ + i) % ring_.size()];
+    std::fill(out + n, out + count, std::int16_t{0});
+    head_ = (head_ + n) % ring_.size();
+    size_ -= n;
+    if (n > 0)
+        last_played_ = out[n - 1];
+    // Running dry in the middle of a sound is a gap; after its last sample it
+    // is only the silence before the device is paused.
+    if (n < count && last_played_ != 0)
+        figures_.short_samples += static_cast<long>(count - n);
+    figures_.handed += static_cast<long>(count);
+    if (record_ && recorded_.size() + count <= MAX_RECORDED)
+        recorded_.insert(recorded_.end(), out, out + count);
+}
+
+void SdlAudio::pause(bool paused) {
+    SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+    paused_ = paused;
+}
+
+}  // namespace pc
