@@ -15,26 +15,14 @@
 #include "sound/speaker.h"
 #include "support/headless.h"
 #include "support/pcm_measure.h"
+#include "support/process.h"
 
 namespace {
 
+using qc_test::read_wav;
+
 constexpr int RATE = 48000;
 constexpr double TICK_MS = 1000 / 18.2065;
-
-// The samples of a 16-bit mono WAV file (empty if it is not one).
-std::vector<std::int16_t> read_wav(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(file)), {});
-    std::vector<std::int16_t> samples;
-    if (bytes.size() < 44 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(36, 4, "data")) {
-        return samples;
-    }
-    for (std::size_t i = 44; i + 1 < bytes.size(); i += 2) {
-        samples.push_back(static_cast<std::int16_t>(static_cast<unsigned char>(bytes[i]) |
-                                                    static_cast<unsigned char>(bytes[i + 1]) << 8));
-    }
-    return samples;
-}
 
 void pause() {
     pc::spin(pc::Loop::try_again, 3000);  // a tenth of a second or so of silence

@@ -1,0 +1,29 @@
+// Running the real program (and the tools a test drives it with) as a child
+// process.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qc_test {
+
+// Whether a command of this name is on PATH.
+bool on_path(const std::string& tool);
+
+// Starts args[0] (looked up on PATH) with the environment plus extra_env, its
+// output to /dev/null; -1 when it cannot start.
+pid_t spawn(std::vector<std::string> args, const std::vector<std::string>& extra_env);
+
+// The exit status of a child, once it has ended; -1 when it was killed.
+int wait_status(pid_t pid);
+
+// The whole text of a file (empty when it cannot be read).
+std::string contents(const std::string& path);
+
+// The samples of a 16-bit mono WAV file (empty if it is not one).
+std::vector<std::int16_t> read_wav(const std::string& path);
+
+}  // namespace qc_test
