@@ -61,6 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string keys = qc_fuzz::key_script(data + at, size - at, MAX_KEYS);
     const int row = data[0] % 200;
     const int column = data[1] % 40;
-    qc_fuzz::run_machine({"--keys", keys}, [&] { edit_until_keys_run_out(row, column); });
+    // Joined with =, so that a script that starts with "--" is still the option's value.
+    qc_fuzz::run_machine({"--keys=" + keys}, [&] { edit_until_keys_run_out(row, column); });
     return 0;
 }

@@ -179,9 +179,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int round = 0; round < WAY_OUT_ROUNDS; ++round)
         keys += WAY_OUT;
 #endif
+    // The script joined with =, so that one that starts with "--" is still the option's value.
     const int status = qc_fuzz::run_machine(
         {"--disk", disk_dir, "--drive", "A=" + disk_dir, "--drive", "B=" + disk_dir, "--drive",
-         "C=" + disk_dir, "--printer", reports_dir, "--keys", keys},
+         "C=" + disk_dir, "--printer", reports_dir, "--keys=" + keys},
         [] { start_program(); });
     check(status == 0 || status == 3);
     check_lesson_state();
