@@ -8,8 +8,8 @@
 // problem, a study screen and each menu down to the subjects, N declines a
 // retake, 6 and Enter pick Exit, A a drive, Enter ends a field or a wait) must
 // reach the farewell, unless the student typed a
-// location of their own: a wrong one leaves them at the data-disk screen,
-// which waits for the disk on purpose.
+// location of their own: Esc at the data-disk screen leads back to it, and
+// plain answers never type a right one.
 #include <unistd.h>
 
 #include <algorithm>
