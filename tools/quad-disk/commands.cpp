@@ -30,8 +30,10 @@ const char USAGE[] =
 
 const char BUILD_HELP[] =
     "usage: quad-disk build SOURCE... -o DIR\n"
-    "Compiles every file of the .qd sources into DIR (made if missing). Nothing is\n"
-    "written when a source holds an error; errors are given as file:line:column.\n";
+    "Compiles every file of the .qd sources into DIR (made if missing), and checks\n"
+    "them as check does, with the files already in DIR. Nothing is written while a\n"
+    "source or the disk holds an error; errors are given as file:line:column. Each\n"
+    "file is written anew and renamed into place: a link in DIR is replaced.\n";
 
 const char DUMP_HELP[] =
     "usage: quad-disk dump FILE [--kind KIND]\n"
@@ -43,9 +45,10 @@ const char CHECK_HELP[] =
     "usage: quad-disk check DIR|FILE...\n"
     "Checks the layout of record files and every rule the program relies on: the\n"
     "lines of problems, the study files, the teacher's FILEFILE and the files it\n"
-    "names. A DIR is checked as a whole disk; a FILE with the others of its folder\n"
-    "beside it; .qd sources are compiled first and checked together, with their\n"
-    "lines in the messages. Exit status 1 when there is any error.\n";
+    "names. A DIR is checked as a whole disk, which the tutor must be able to use;\n"
+    "a FILE with the others of its folder beside it (messages name its records);\n"
+    ".qd sources are compiled first and checked together, with their lines in the\n"
+    "messages. Exit status 1 when there is any error.\n";
 
 const char NEW_HELP[] =
     "usage: quad-disk new NAME [--kind KIND]\n"
