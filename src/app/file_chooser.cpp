@@ -11,6 +11,7 @@
 #include "device/screen.h"
 #include "lesson/curriculum.h"
 #include "lesson/lesson_state.h"
+#include "platform/pc.h"
 #include "text/print.h"
 
 int custom_file_names = 0;
@@ -24,6 +25,15 @@ constexpr int MAX_NAME_LENGTH = LINE_SIZE - 4;
 constexpr int MORE_FILES_INDEX = PAGE_ITEMS;
 
 const char MORE_FILES_ITEM[] = "9. More Files";
+
+// The note below the subjects, in the panel under their prompt.
+constexpr int NOTE_ROW = 162;
+constexpr int NOTE_COLUMN = 3;
+const char LIST_NOTE[] = "The teacher's list of files,";
+const char UNREADABLE_NOTE[] = "FILEFILE, cannot be read.";
+const char EMPTY_NOTE[] = "FILEFILE, names none to show.";
+// Set by each reading of the list: what the note says when it offers nothing.
+const char* list_fault = EMPTY_NOTE;
 
 // Room for every string a record can hold (each takes at least its NUL in the
 // pool), so that a list longer than the chooser shows is still read, and only
@@ -43,19 +53,33 @@ bool can_offer(const char* name) {
     return std::strpbrk(name, "/\\:") == nullptr && std::strstr(name, "..") == nullptr;
 }
 
+// Nothing to offer from a list that cannot be read; whoever set up the disk
+// learns on standard error where it lay.
+int unreadable_list() {
+    list_fault = UNREADABLE_NOTE;
+    pc::report_unreadable(filefile_path);
+    return 0;
+}
+
 // Reads the names again at every call, so that the list is always the disk's.
 // Returns how many can be offered.
 int read_file_names() {
+    list_fault = EMPTY_NOTE;
     for (;;) {
-        if (count_records(filefile_path) <= 0)
+        // A count the table cannot hold, or a negative one, leaves no record to read.
+        int count = count_records(filefile_path);
+        if (count < 0)
+            return unreadable_list();
+        if (count == 0)
             return 0;
         int result = read_record(custom_file_list, FILE_LIST_SLOTS, filefile_path, 1);
         if (result == 1)
             break;
         // The file opened a moment ago: a failure to open it now is the disk's
-        // fault, worth another try. A record the reader refuses stays refused.
+        // fault, worth another try. A record the reader refuses (one too big
+        // for the text pool among them) stays refused.
         if (result != RECORD_CANNOT_OPEN || !show_data_disk_error(filefile_path))
-            return 0;
+            return unreadable_list();
     }
     reset_text_pool();
     int n = 0;
@@ -104,4 +128,9 @@ int choose_custom_file(char* destination) {
         return 1;
     }
     return 0;
+}
+
+void draw_file_list_note() {
+    print_at(NOTE_ROW, NOTE_COLUMN, LIST_NOTE);
+    print_at(NOTE_ROW + 10, NOTE_COLUMN, list_fault);
 }

@@ -78,13 +78,16 @@ void draw_subjects_heading() {
     print_at(148, 3, YOUR_CHOICE);
 }
 
-Screen subjects_screen() {
+// With a note, when the subjects stand in for a teacher's list that offered nothing.
+Screen subjects_screen(bool list_note) {
     fill_rect(0, 191, 0, 39, 2);
     fill_rect(5, 35, 1, 38, 0);
     fill_rect(45, 185, 1, 38, 0);
     set_text_cursor(10, 7);
     draw_math_large(title_text);
     draw_subjects_heading();
+    if (list_note)
+        draw_file_list_note();
     int k;
     // Esc never leaves the subjects: there is nothing before them to go back to.
     while ((k = menu_pick(subject_menu, 64, 4, 148, 24, 0)) < 0) {
@@ -100,14 +103,15 @@ Screen subjects_screen() {
 Screen top_of_loop() {
     subject_choice = CUSTOM_FILE;
     // A FILEFILE that offers no names would bring the chooser back at once,
-    // without a key between; the built-in subjects serve instead.
-    if (count_records(filefile_path) >= 0) {
+    // without a key between; the built-in subjects serve instead, saying why.
+    if (record_file_opens(filefile_path)) {
         if (choose_custom_file(custom_file_name) == 1)
             return TOPICS;
         if (custom_file_names > 0)
             return TOP;
+        return subjects_screen(true);
     }
-    return subjects_screen();
+    return subjects_screen(false);
 }
 
 Screen topics_step() {
@@ -244,7 +248,7 @@ Screen start_question() {
 
 bool check_data_disk() {
     // Only whether a file opens matters, not what it holds.
-    while (count_records(filefile_path) < 0 && count_records(disk_test_path) < 0) {
+    while (!record_file_opens(filefile_path) && !record_file_opens(disk_test_path)) {
         pc::report_unreadable(filefile_path);
         if (!show_data_disk_error(disk_test_path))
             return false;

@@ -56,6 +56,11 @@ bool file_reaches(int handle, int offset) {
     return offset == 0 || (pc::file_seek(handle, offset - 1) && read_fully(handle, &byte, 1) == 1);
 }
 
+// An empty path names no file.
+int open_file(const char* path) {
+    return path[0] == 0 ? -1 : pc::file_open(path);
+}
+
 int read_open_record(int handle, char** list, int slots, int n) {
     if (read_fully(handle, record_head, RECORD_HEAD_BYTES) < RECORD_HEAD_BYTES) {
         return RECORD_MALFORMED;
@@ -134,18 +139,27 @@ void split_record(char* bytes, char** list, int length) {
 }
 
 int count_records(const char* path) {
-    int handle = path[0] == 0 ? -1 : pc::file_open(path);
+    int handle = open_file(path);
     if (handle < 0) {
         return RECORD_CANNOT_OPEN;
     }
-    unsigned char header[4] = {0, 0, 0, 0};
-    read_fully(handle, header, 4);
+    unsigned char header[4];
+    int got = read_fully(handle, header, 4);
     pc::file_close(handle);
-    return parse_record_count(header);
+    int count = got == 4 ? parse_record_count(header) : RECORD_MALFORMED;
+    return count > MAX_RECORDS ? RECORD_MALFORMED : count;
+}
+
+bool record_file_opens(const char* path) {
+    int handle = open_file(path);
+    if (handle >= 0) {
+        pc::file_close(handle);
+    }
+    return handle >= 0;
 }
 
 int read_record(char** list, int slots, const char* path, int n) {
-    int handle = path[0] == 0 ? -1 : pc::file_open(path);
+    int handle = open_file(path);
     if (handle < 0) {
         return RECORD_CANNOT_OPEN;
     }

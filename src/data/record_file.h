@@ -19,7 +19,12 @@ extern char text_pool[TEXT_POOL_SIZE];
 extern char* text_pool_top;
 extern int keep_case;
 
-int count_records(const char* path);  // negative when the file cannot be opened
+// The count of the file's header; negative when the file cannot be opened, and
+// RECORD_MALFORMED for a file shorter than its header or a count above
+// MAX_RECORDS, which no table can hold.
+int count_records(const char* path);
+// Whether the file opens, whatever it holds.
+bool record_file_opens(const char* path);
 // Fills list (with room for slots pointers, the terminating null included).
 int read_record(char** list, int slots, const char* path, int n);
 void reset_text_pool();

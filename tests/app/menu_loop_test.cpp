@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -140,37 +141,65 @@ TEST_F(MenuLoop, EveryTransitionOfTheTeachersFiles) {
     EXPECT_EQ(lesson.practice_mode, SOLVE_IT);
 }
 
-TEST_F(MenuLoop, AFileListWithNothingToOfferLeadsToTheSubjects) {
-    const std::vector<std::vector<test_support::Record>> lists = {
-        {}, {{}}, {{"", "../up", "a/b", "c:d", "x\\y", "twenty-one-chars.abcd"}}};
-    for (const auto& list : lists) {
-        SetUp();
-        test_support::write_record_file(disk / "FILEFILE", list);
-        EXPECT_EQ(run_program(DIALOG), 3);
-        EXPECT_EQ(screen_shown(), SUBJECTS);
-    }
+// The subjects stand in for a teacher's list that offers nothing, and a note
+// below them says why, through an Esc in the subjects too.
+TEST_F(MenuLoop, AFileListWithNothingToOfferLeadsToTheSubjectsWithANote) {
+    const char* const EMPTY = "FILEFILE, names none to show.";
+    const char* const UNREADABLE = "FILEFILE, cannot be read.";
+    struct Case {
+        std::string what;
+        std::string bytes;
+        const char* note;
+    };
+    std::vector<Case> cases = {
+        {"no records", test_support::record_file_bytes({}), EMPTY},
+        {"no names", test_support::record_file_bytes({{}}), EMPTY},
+        {"no name it can show",
+         test_support::record_file_bytes(
+             {{"", "../up", "a/b", "c:d", "x\\y", "twenty-one-chars.abcd"}}),
+         EMPTY},
+        // 210 names of 20 letters: more than the 4000 bytes of the text pool.
+        {"a list too big for the text pool",
+         test_support::record_file_bytes({test_support::Record(210, "twenty-letters.abcde")}),
+         UNREADABLE},
+    };
+    test_support::RecordImage negative = test_support::record_image({{"a.prb"}});
+    negative.header = "-1  ";
+    cases.push_back({"a negative count", negative.bytes(), UNREADABLE});
     // A list the reader refuses offers nothing either, and holds nobody at an error screen.
     for (const auto& broken : test_support::broken_record_files()) {
-        if (broken.record > 1)
-            continue;  // the names of record 1 read well
-        SCOPED_TRACE(broken.what);
-        SetUp();
-        test_support::write_file(disk / "FILEFILE", broken.bytes);
-        EXPECT_EQ(run_program(DIALOG), 3);
-        EXPECT_EQ(screen_shown(), SUBJECTS);
+        if (broken.record <= 1)  // the names of record 1 read well otherwise
+            cases.push_back({broken.what, broken.bytes, UNREADABLE});
     }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        test_support::write_file(disk / "FILEFILE", c.bytes);
+        EXPECT_EQ(run_program(DIALOG + "3<Esc>"), 3);
+        EXPECT_EQ(screen_shown(), SUBJECTS);
+        EXPECT_EQ(qc_test::text_at(162, 3, 28), "The teacher's list of files,");
+        EXPECT_EQ(qc_test::text_at(172, 3, static_cast<int>(std::strlen(c.note))), c.note);
+    }
+    // Without a FILEFILE the subjects come without a note.
+    SetUp();
+    std::filesystem::remove(disk / "FILEFILE");
+    EXPECT_EQ(run_program(DIALOG), 3);
+    EXPECT_EQ(qc_test::text_at(162, 3, 28), std::string(28, ' '));
 }
 
 TEST_F(MenuLoop, WithoutTheDiskOnlyTheErrorScreenComes) {
     std::filesystem::remove(disk / "FAC.GCF");
     EXPECT_EQ(run_program(DIALOG + "<Enter><Enter>"), 3);
     EXPECT_EQ(screen_shown(), DISK_ERROR);
-    // FILEFILE alone is a disk too, whatever it holds.
-    SetUp();
-    std::filesystem::remove(disk / "FAC.GCF");
-    test_support::write_record_file(disk / "FILEFILE", {});
-    EXPECT_EQ(run_program(DIALOG), 3);
-    EXPECT_EQ(screen_shown(), SUBJECTS);
+    // FILEFILE alone is a disk too, whatever it holds: a count no table holds included.
+    for (const std::string& bytes :
+         {test_support::record_file_bytes({}), test_support::broken_record_files()[0].bytes}) {
+        SetUp();
+        std::filesystem::remove(disk / "FAC.GCF");
+        test_support::write_file(disk / "FILEFILE", bytes);
+        EXPECT_EQ(run_program(DIALOG), 3);
+        EXPECT_EQ(screen_shown(), SUBJECTS);
+    }
 }
 
 TEST_F(MenuLoop, TheChooserPagesByEight) {
@@ -293,6 +322,33 @@ TEST_F(MenuLoop, MessagesThatNoKeyWaitsOn) {
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->at(c.row, c.col, static_cast<int>(std::string(c.text).size())), c.text);
     }
+}
+
+// A teacher's file whose count no table holds is a file the tutor cannot read:
+// the start question says of it what it says of a missing file, and no run starts.
+TEST_F(MenuLoop, AFileWithACountNoTableHoldsIsShownAsAnUnreadableOne) {
+    test_support::RecordImage image = test_support::record_image({{"6x+3", "", "3(2x+1)", ""}});
+    image.header = " 300";
+    std::vector<std::string> said[2];
+    for (int k = 0; k < 2; k++) {
+        SetUp();
+        write_file_list({"a.prb", "b.prb"});
+        test_support::write_file(disk / "A.PRB", image.bytes());  // and no b.prb
+        std::string number = std::to_string(k);
+        std::string text_file = disk / ("screen" + number + ".txt");
+        run_program(DIALOG + std::to_string(k + 1) + "<Enter>1<Enter><Enter>",
+                    {"--frames", "200", "--screenshots", disk / ("shots" + number), "--screen-text",
+                     text_file});
+        EXPECT_EQ(lesson.first_problem, 0);
+        SavedScreens screens = read_screen_text(text_file);
+        for (const std::string& name : screens.names) {
+            std::string line = screens.shots.at(name).at(170, 0, 40);
+            if (said[k].empty() || said[k].back() != line)
+                said[k].push_back(line);
+        }
+    }
+    EXPECT_EQ(said[0], said[1]);
+    EXPECT_GE(said[0].size(), 2u);  // the question, then what it says of the file
 }
 
 }  // namespace

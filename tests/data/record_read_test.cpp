@@ -69,16 +69,30 @@ TEST_F(RecordRead, CountIsTheHeadersNumber) {
     const struct {
         const char* header;
         int count;
-    } cases[] = {{"  12", 12}, {"12  ", 12}, {"0012", 12}, {"+12 ", 12}, {"-3  ", -3}, {"    ", 0}};
+    } cases[] = {{"  12", 12},
+                 {"12  ", 12},
+                 {"0012", 12},
+                 {"+12 ", 12},
+                 {"-3  ", -3},
+                 {"    ", 0},
+                 // A count that no table holds makes the file unreadable, as a
+                 // broken one is.
+                 {" 255", 255},
+                 {" 256", RECORD_MALFORMED},
+                 {"9999", RECORD_MALFORMED}};
     for (const auto& c : cases) {
         RecordImage image = test_support::record_image({{"a"}});
         image.header = c.header;
         std::string path = put("COUNT", image.bytes());
         EXPECT_EQ(count_records(path.c_str()), c.count) << c.header;
         if (c.count < 1) {
-            EXPECT_EQ(refused(path, 1), RECORD_OUT_OF_RANGE) << c.header;
+            int refusal = c.count == RECORD_MALFORMED ? RECORD_MALFORMED : RECORD_OUT_OF_RANGE;
+            EXPECT_EQ(refused(path, 1), refusal) << c.header;
         }
+        EXPECT_TRUE(record_file_opens(path.c_str()));
     }
+    // A file shorter than its header holds no count at all.
+    EXPECT_EQ(count_records(put("SHORT", "  1").c_str()), RECORD_MALFORMED);
 }
 
 TEST_F(RecordRead, OnlyRecordsOneToNAreRead) {
@@ -134,6 +148,8 @@ TEST_F(RecordRead, EveryByteIsData) {
 
 TEST_F(RecordRead, MissingFileChangesNothing) {
     EXPECT_LT(count_records("\\NOFILE"), 0);
+    EXPECT_FALSE(record_file_opens("\\NOFILE"));
+    EXPECT_FALSE(record_file_opens(""));
     EXPECT_EQ(refused("\\NOFILE", 1), RECORD_CANNOT_OPEN);
     EXPECT_LT(count_records(""), 0);
     EXPECT_EQ(refused("", 1), RECORD_CANNOT_OPEN);
