@@ -1,8 +1,14 @@
 #include "platform/key_script.h"
 
-#include <cctype>
-#include <charconv>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+
+#include "platform/host_file.h"
 #include "platform/key_table.h"
 
 namespace pc {
@@ -103,6 +109,26 @@ bool parse_key_script(std::string_view script, std::vector<ScriptItem>& items, s
         items.push_back(std::move(item));
     }
     return true;
+}
+
+bool read_key_file(const std::string& path, std::string& script, std::string& error) {
+    int fd = open_regular_file(path);
+    if (fd < 0) {
+        error = errno == EISDIR   ? "'" + path + "' is a folder, not a file of keys"
+                : errno == EINVAL ? "'" + path + "' is not a regular file"
+                                  : "cannot read '" + path + "': " + std::strerror(errno);
+        return false;
+    }
+    struct stat info;
+    bool small = fstat(fd, &info) == 0 && info.st_size <= off_t{MAX_KEY_FILE_BYTES};
+    // Bounded even so: the file may grow while it is read.
+    bool read = small && read_bounded(fd, MAX_KEY_FILE_BYTES, script);
+    close(fd);
+    if (!small)
+        error = "'" + path + "' is larger than " + std::to_string(MAX_KEY_FILE_BYTES) + " bytes";
+    else if (!read)
+        error = "cannot read '" + path + "' whole";
+    return read;
 }
 
 }  // namespace pc

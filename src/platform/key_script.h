@@ -22,6 +22,12 @@ struct ScriptItem {
 
 constexpr long MAX_WAIT_MS = 3'600'000;  // an hour of virtual time
 constexpr std::size_t MAX_SHOT_NAME = 64;
+// Far more than any lesson takes to type, far less than a runaway file holds.
+constexpr std::size_t MAX_KEY_FILE_BYTES = 1 << 20;
+
+// Reads a key file (--keys-file): a regular file of at most MAX_KEY_FILE_BYTES.
+// On a fault returns false and says why in error.
+bool read_key_file(const std::string& path, std::string& script, std::string& error);
 
 // Parses a script; on a fault returns false and says what and where in error.
 bool parse_key_script(std::string_view script, std::vector<ScriptItem>& items, std::string& error);

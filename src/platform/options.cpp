@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 
 #include "platform/data_folder.h"
@@ -129,16 +127,6 @@ bool parse_number(std::string_view text, long long low, long long high, long lon
            value <= high;
 }
 
-bool read_whole_file(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream all;
-    all << in.rdbuf();
-    text = all.str();
-    return true;
-}
-
 struct Parsing {
     Options& options;
     std::string& error;
@@ -219,8 +207,8 @@ bool Parsing::take(int id, const std::string& value) {
             options.keys_given = true;
             return true;
         case KEYS_FILE:
-            if (!read_whole_file(value, keys_script))
-                return fail("--keys-file: cannot read '" + value + "'");
+            if (!read_key_file(value, keys_script, error))
+                return fail("--keys-file: " + error);
             options.keys_given = true;
             return true;
         case DISK:
