@@ -1,18 +1,45 @@
 #include "platform/dos_files.h"
 
-#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "platform/host_file.h"
 
 namespace pc {
 
-int FileTable::open(const std::string& host_path) {
-    struct stat info;
-    if (stat(host_path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        return -1;
+int open_dos_file(std::string_view dos_path, const DosDrives& drives) {
+    for (const HostFile& file : find_dos_files(dos_path, drives)) {
+        int fd = open_inside(file.folder, file.path);
+        if (fd >= 0)
+            return fd;
+    }
+    return -1;
+}
+
+bool read_font_file(std::string_view name, const DosDrives& drives, std::uint8_t* font,
+                    std::size_t size) {
+    int fd = open_dos_file(name, drives);
+    if (fd < 0)
+        return false;
+    std::string bytes;
+    bool whole = read_bounded(fd, size, bytes) && bytes.size() == size;
+    close(fd);
+    if (whole)
+        std::memcpy(font, bytes.data(), size);
+    return whole;
+}
+
+int FileTable::open(std::string_view dos_path, const DosDrives& drives) {
     for (int handle = 0; handle < MAX_FILES; ++handle)
         if (files_[static_cast<std::size_t>(handle)] == nullptr) {
-            std::FILE* f = std::fopen(host_path.c_str(), "rb");
-            if (f == nullptr)
+            int fd = open_dos_file(dos_path, drives);
+            std::FILE* f = fd >= 0 ? fdopen(fd, "rb") : nullptr;
+            if (f == nullptr) {
+                if (fd >= 0)
+                    ::close(fd);
                 return -1;
+            }
             files_[static_cast<std::size_t>(handle)] = f;
             return handle;
         }

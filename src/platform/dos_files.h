@@ -3,8 +3,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
-#include <string>
+#include <string_view>
+
+#include "platform/dos_path.h"
 
 namespace pc {
 
@@ -17,8 +21,8 @@ class FileTable {
     FileTable& operator=(const FileTable&) = delete;
     ~FileTable() { close_all(); }
 
-    // A handle for a regular host file opened for reading, or -1.
-    int open(const std::string& host_path);
+    // A handle for the file a DOS path names (see open_dos_file), or -1.
+    int open(std::string_view dos_path, const DosDrives& drives);
     int read(int handle, void* buffer, int count);
     bool seek(int handle, long offset);
     void close(int handle);
@@ -28,5 +32,16 @@ class FileTable {
     std::FILE* file(int handle) const;
     std::array<std::FILE*, MAX_FILES> files_{};
 };
+
+// A descriptor, open for reading, of the first regular file that the DOS path
+// names and that stays inside the folder it was found in; -1 when none does.
+// So a broken entry (a folder, a dangling link, a FIFO) in the current
+// directory does not hide a good font beside the program.
+int open_dos_file(std::string_view dos_path, const DosDrives& drives);
+
+// Reads the font file a plain name stands for, found as the lesson finds it,
+// into font; false unless the file holds exactly size bytes.
+bool read_font_file(std::string_view name, const DosDrives& drives, std::uint8_t* font,
+                    std::size_t size);
 
 }  // namespace pc

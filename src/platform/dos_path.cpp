@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace pc {
@@ -39,7 +40,8 @@ std::optional<std::string> match_entry(const std::string& folder, const std::str
 // Follows the names of relative (slash-separated) below base. ".." leads up
 // only where the student typed the location (may_go_up); a name from the disk
 // never leaves the folder it is looked up in.
-std::optional<std::string> walk(std::string base, std::string_view relative, bool may_go_up) {
+std::optional<HostFile> walk(std::string base, std::string_view relative, bool may_go_up) {
+    std::string folder = base;
     std::size_t at = 0;
     while (at <= relative.size()) {
         std::size_t slash = relative.find('/', at);
@@ -58,9 +60,10 @@ std::optional<std::string> walk(std::string base, std::string_view relative, boo
         auto next = match_entry(base, name);
         if (!next)
             return std::nullopt;
+        folder = base;
         base = *next;
     }
-    return base;
+    return HostFile{folder, base};
 }
 
 // Where the names of a DOS path are followed from: the folder the path starts
@@ -95,15 +98,28 @@ Start start_of(std::string_view dos_path, const DosDrives& drives) {
 
 }  // namespace
 
-std::optional<std::string> find_dos_file(std::string_view dos_path, const DosDrives& drives) {
+std::vector<std::string> plain_name_folders(const DosDrives& drives) {
+    return {".", drives.data_folder};
+}
+
+std::vector<HostFile> find_dos_files(std::string_view dos_path, const DosDrives& drives) {
     if (dos_path.empty() || dos_path.size() > MAX_DOS_PATH)
-        return std::nullopt;
+        return {};
     Start start = start_of(dos_path, drives);
-    auto found = walk(start.base, start.relative, start.typed);
-    // A plain name is looked for in the program's data folder too (the fonts).
-    if (!found && start.typed && start.base == "." && !drives.data_folder.empty())
-        return walk(drives.data_folder, start.relative, false);
-    return found;
+    std::vector<HostFile> files;
+    if (!start.typed || start.base != ".") {
+        if (auto file = walk(start.base, start.relative, start.typed))
+            files.push_back(*file);
+        return files;
+    }
+    // A plain name (the fonts) is looked for in each of its places. Only in the
+    // first, the current directory, is the location the student's own.
+    std::vector<std::string> folders = plain_name_folders(drives);
+    for (std::size_t i = 0; i < folders.size(); ++i)
+        if (!folders[i].empty())
+            if (auto file = walk(folders[i], start.relative, i == 0))
+                files.push_back(*file);
+    return files;
 }
 
 std::string host_folder(std::string_view dos_path, const DosDrives& drives) {
@@ -112,7 +128,8 @@ std::string host_folder(std::string_view dos_path, const DosDrives& drives) {
     Start start = start_of(dos_path, drives);
     std::size_t slash = start.relative.rfind('/');
     std::string folder = slash == std::string::npos ? "" : start.relative.substr(0, slash);
-    std::string host = walk(start.base, folder, start.typed).value_or(start.base + "/" + folder);
+    auto walked = walk(start.base, folder, start.typed);
+    std::string host = walked ? walked->path : start.base + "/" + folder;
     if (host.empty())
         host = "/";
     std::error_code error;

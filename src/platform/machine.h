@@ -13,6 +13,7 @@
 #include "platform/dos_files.h"
 #include "platform/dos_path.h"
 #include "platform/options.h"
+#include "platform/output_file.h"
 #include "platform/pc.h"
 #include "platform/printer.h"
 #include "platform/trace.h"
@@ -58,7 +59,9 @@ struct Machine {
     FileTable files;
     Printer printer;
     TraceFile trace;
-    bool in_process = false;  // under the test harness: endings throw
+    OutputFile screen_text, wav;   // --screen-text (headless) and --wav
+    bool screenshot_lost = false;  // a --screenshots picture could not be written
+    bool in_process = false;       // under the test harness: endings throw
     std::unique_ptr<Backend> backend;
 };
 
@@ -79,8 +82,17 @@ void type_key(KeyStroke key);
 
 // Ends the program: tells the backend, closes files and the trace, then exits
 // (or, under the test harness, throws). out_of_keys: the key script ran out
-// while the program waited for a key (status 3).
+// while the program waited for a key (status 3). When an output of the run
+// could not be written whole, the status is 1 whatever the program ended with.
 [[noreturn]] void end_program(int status, bool out_of_keys = false);
+
+// Makes the files the options name for the run to write (screenshots folder,
+// trace, screen text, sound). False, after saying why, when one cannot be made:
+// a fault of the command line, found before any of the run is lost.
+bool open_outputs(Machine& m);
+
+// Whether something the run wrote could not be written whole.
+bool output_lost(const Machine& m);
 
 // Starts a fresh machine from a command line; the body of pc::boot.
 int boot_machine(int argc, char** argv, bool in_process);

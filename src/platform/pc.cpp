@@ -52,8 +52,15 @@ void end_program(int status, bool out_of_keys) {
     Machine& m = machine();
     if (m.backend)
         m.backend->finish(status);
+    m.screen_text.close();
+    m.wav.close();
+    if (output_lost(m))
+        status = 1;
     m.trace.exit(now_us(), status);
     m.trace.close();
+    if (output_lost(m))
+        status = 1;
+    out_of_keys = out_of_keys && status == 3;
     m.printer.discard();
     m.files.close_all();
     std::fflush(stdout);
@@ -87,10 +94,8 @@ int boot_machine(int argc, char** argv, bool in_process) {
         std::cerr << "quad-crusher: " << error << "\n";
         return 2;
     }
-    if (!m.options.trace.empty() && !m.trace.open(m.options.trace)) {
-        std::cerr << "quad-crusher: --trace: cannot write '" << m.options.trace << "'\n";
+    if (!open_outputs(m))
         return 2;
-    }
     m.drives = {m.options.disk, m.options.drives, data_folder()};
     m.printer.configure(m.options.printer_dir, m.options.printer_lp);
 #ifdef __EMSCRIPTEN__
@@ -206,8 +211,7 @@ int file_open(const char* dos_path) {
     if (dos_path == nullptr)
         return -1;
     std::size_t length = strnlen(dos_path, MAX_DOS_PATH + 1);
-    auto host = find_dos_file(std::string_view(dos_path, length), machine().drives);
-    return host ? machine().files.open(*host) : -1;
+    return machine().files.open(std::string_view(dos_path, length), machine().drives);
 }
 
 int file_read(int handle, void* buffer, int count) {

@@ -19,7 +19,6 @@ class Screenshots {
   private:
     Machine& machine_;
     std::optional<ScreenReader> reader_;  // when the small font can be found
-    bool folder_made_ = false;
 };
 
 }  // namespace pc

@@ -18,8 +18,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
+
+#include "platform/output_file.h"
 
 namespace pc {
 
@@ -28,13 +29,11 @@ std::uint64_t screen_hash(const std::uint8_t* video, std::size_t bytes);
 
 class TraceFile {
   public:
-    TraceFile() = default;
-    TraceFile(const TraceFile&) = delete;
-    TraceFile& operator=(const TraceFile&) = delete;
-    ~TraceFile() { close(); }
-
-    bool open(const std::string& path);
-    void close();
+    // False, after saying why, when the file cannot be written.
+    bool open(const std::string& path) { return file_.open("--trace", path); }
+    void close() { file_.close(); }
+    // A line could not be written (said on standard error when it happened).
+    bool failed() const { return file_.failed(); }
 
     void key(std::int64_t t_us, int code, int scan);
     void event(std::int64_t t_us, const char* name, long a, long b, long c);
@@ -46,7 +45,11 @@ class TraceFile {
                std::int64_t wall_us);
 
   private:
-    std::FILE* file_ = nullptr;
+    // Each line goes out whole as it happens, so that a trace can be watched
+    // while the program runs and nothing is lost when it is killed.
+    void line(const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+    OutputFile file_;
 };
 
 }  // namespace pc

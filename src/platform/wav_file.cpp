@@ -1,7 +1,6 @@
 #include "platform/wav_file.h"
 
 #include <cstdio>
-#include <memory>
 
 namespace pc {
 
@@ -20,12 +19,7 @@ void put32(std::FILE* f, std::uint32_t v) {
 
 }  // namespace
 
-bool write_wav(const char* path, const std::vector<std::int16_t>& samples, int sample_rate) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path, "wb"), std::fclose);
-    if (!file) {
-        return false;
-    }
-    std::FILE* f = file.get();
+void write_wav(std::FILE* f, const std::vector<std::int16_t>& samples, int sample_rate) {
     const auto data_bytes = static_cast<std::uint32_t>(samples.size() * 2);
     const auto rate = static_cast<std::uint32_t>(sample_rate);
     std::fputs("RIFF", f);
@@ -43,7 +37,6 @@ bool write_wav(const char* path, const std::vector<std::int16_t>& samples, int s
     for (std::int16_t s : samples) {
         put16(f, static_cast<std::uint16_t>(s));
     }
-    return std::fflush(f) == 0 && !std::ferror(f);
 }
 
 }  // namespace pc

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 namespace pc {
 
-// Writes 16-bit mono PCM as a WAV file; false if the file cannot be written.
-bool write_wav(const char* path, const std::vector<std::int16_t>& samples, int sample_rate);
+// Writes 16-bit mono PCM as a WAV file to f; a write that fails shows in the
+// stream's error state.
+void write_wav(std::FILE* f, const std::vector<std::int16_t>& samples, int sample_rate);
 
 }  // namespace pc

@@ -3,8 +3,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 std::string ScreenText::at(int row, int column, int count) const {
@@ -60,10 +62,11 @@ SavedScreens read_screen_text(const std::string& path) {
 }
 
 ProgramRun run_program(const std::vector<std::string>& options, const std::string& keys,
-                       const std::string& work_dir) {
+                       const std::string& work_dir, const std::string& cwd) {
     namespace fs = std::filesystem;
     fs::create_directories(work_dir);
     std::string text_file = work_dir + "/screen.txt";
+    std::string output_file = work_dir + "/stdout.txt";
     fs::remove(text_file);
     std::vector<std::string> args = {
         QC_BUILD_DIR "/quad-crusher", "--backend",     "headless", "--keys", keys, "--screenshots",
@@ -77,7 +80,7 @@ ProgramRun run_program(const std::vector<std::string>& options, const std::strin
         for (auto& a : args)
             argv.push_back(a.data());
         argv.push_back(nullptr);
-        if (chdir(QC_BUILD_DIR) != 0)
+        if (chdir(cwd.c_str()) != 0 || !std::freopen(output_file.c_str(), "w", stdout))
             _exit(127);
         execv(argv[0], argv.data());
         _exit(127);
@@ -87,5 +90,7 @@ ProgramRun run_program(const std::vector<std::string>& options, const std::strin
     run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
 
     run.screens = read_screen_text(text_file);
+    std::ifstream output(output_file);
+    run.output.assign(std::istreambuf_iterator<char>(output), {});
     return run;
 }

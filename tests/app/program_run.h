@@ -29,9 +29,10 @@ SavedScreens read_screen_text(const std::string& path);
 struct ProgramRun {
     int status = -1;
     SavedScreens screens;
+    std::string output;  // what the program wrote to standard output
 };
 
 // Runs build/quad-crusher --backend headless with these extra options and the key
-// script, in the build folder (where the fonts lie).
+// script, in the folder cwd (by default the build folder, where the fonts lie).
 ProgramRun run_program(const std::vector<std::string>& options, const std::string& keys,
-                       const std::string& work_dir);
+                       const std::string& work_dir, const std::string& cwd = QC_BUILD_DIR);

@@ -20,8 +20,10 @@ class DosPath : public ::testing::Test {
         drives.drives['A' - 'A'] = tmp / "class";
         drives.data_folder = tmp / "prog";
     }
+    // The first place the DOS path names.
     std::optional<std::string> find(const std::string& dos) {
-        return pc::find_dos_file(dos, drives);
+        auto files = pc::find_dos_files(dos, drives);
+        return files.empty() ? std::nullopt : std::optional(files.front().path);
     }
     TempDir tmp;
     pc::DosDrives drives;

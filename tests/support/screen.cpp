@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
 #include <memory>
 
-#include "platform/dos_path.h"
+#include "platform/dos_files.h"
 #include "platform/pc.h"
 
 namespace qc_test {
@@ -18,15 +17,10 @@ const pc::ScreenReader* reader() {
     static std::unique_ptr<pc::ScreenReader> loaded = [] {
         pc::DosDrives drives;
         drives.data_folder = QC_BUILD_DIR;
-        auto path = pc::find_dos_file("FLOW.SET", drives);
         std::array<std::uint8_t, pc::FONT_BYTES> font{};
-        std::FILE* f = path ? std::fopen(path->c_str(), "rb") : nullptr;
-        if (f == nullptr)
-            return std::unique_ptr<pc::ScreenReader>();
-        std::size_t n = std::fread(font.data(), 1, font.size(), f);
-        std::fclose(f);
-        return n > 0 ? std::make_unique<pc::ScreenReader>(font.data())
-                     : std::unique_ptr<pc::ScreenReader>();
+        return pc::read_font_file("FLOW.SET", drives, font.data(), font.size())
+                   ? std::make_unique<pc::ScreenReader>(font.data())
+                   : std::unique_ptr<pc::ScreenReader>();
     }();
     if (!loaded)
         ADD_FAILURE() << "FLOW.SET not found: the screen cannot be read";

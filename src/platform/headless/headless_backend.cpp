@@ -76,8 +76,8 @@ class Headless final : public Backend {
         }
         std::vector<std::int16_t> samples;
         synth_->render(end, samples);
-        if (!write_wav(machine_.options.wav.c_str(), samples, SAMPLE_RATE))
-            std::fprintf(stderr, "quad-crusher: cannot write %s\n", machine_.options.wav.c_str());
+        // A failed write is said, and counted, when the file is closed.
+        write_wav(machine_.wav.get(), samples, SAMPLE_RATE);
     }
 
     Machine& machine_;

@@ -130,9 +130,9 @@ class Sdl final : public Backend {
             SDL_Delay(5);
         SdlAudio::Figures f = audio_.figures();
         machine_.trace.sound(now_us(), f.handed, f.short_samples, f.max_queue_us, ended_us);
-        const std::string& wav = machine_.options.wav;
-        if (!wav.empty() && !write_wav(wav.c_str(), audio_.recorded(), SdlAudio::SAMPLE_RATE))
-            std::fprintf(stderr, "quad-crusher: cannot write %s\n", wav.c_str());
+        // A failed write is said, and counted, when the file is closed.
+        if (std::FILE* wav = machine_.wav.get())
+            write_wav(wav, audio_.recorded(), SdlAudio::SAMPLE_RATE);
     }
 
   private:
