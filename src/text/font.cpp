@@ -13,8 +13,9 @@ const char NARROW_GLYPHS[] = "Iijl*()[]|.!";
 
 namespace {
 
-// Reads up to size bytes of a font file; the rest of the buffer stays zero, so
-// a short file draws blank rows rather than leftovers.
+// Reads a font file, which holds exactly size bytes. A file of any other size
+// is not a font of this program, and its glyphs would draw as garbage or half
+// blank: it counts as missing, and the buffer stays zero.
 bool load_font(const char* name, std::uint8_t* font, int size) {
     std::memset(font, 0, size);
     const int file = pc::file_open(name);
@@ -29,8 +30,13 @@ bool load_font(const char* name, std::uint8_t* font, int size) {
         }
         got += n;
     }
+    std::uint8_t beyond = 0;
+    const bool whole = got == size && pc::file_read(file, &beyond, 1) == 0;
     pc::file_close(file);
-    return true;
+    if (!whole) {
+        std::memset(font, 0, size);
+    }
+    return whole;
 }
 
 bool in_table(const char* table, int ch) {

@@ -35,18 +35,30 @@ class FontLoad : public ::testing::Test {
     fs::path home_, dir_;
 };
 
-TEST_F(FontLoad, ShortFileLeavesTheRestZeroLongFileIsCut) {
-    write("FLOW.SET", SMALL_FONT_BYTES - 4);
-    write("large.set", LARGE_FONT_BYTES + 100);  // names match without regard to case
+TEST_F(FontLoad, FilesOfTheirSizeLoadWhateverTheCaseOfTheirNames) {
+    write("FLOW.SET", SMALL_FONT_BYTES);
+    write("large.set", LARGE_FONT_BYTES);
     testing::internal::CaptureStdout();
     load_fonts();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_EQ(std::vector<std::uint8_t>(small_font, small_font + SMALL_FONT_BYTES - 4),
-              std::vector<std::uint8_t>(SMALL_FONT_BYTES - 4, 0xA5));
-    for (int i = SMALL_FONT_BYTES - 4; i < SMALL_FONT_BYTES; ++i) {
-        EXPECT_EQ(small_font[i], 0) << i;  // the last four rows of glyph 127
-    }
+    EXPECT_EQ(small_font[SMALL_FONT_BYTES - 1], 0xA5);
     EXPECT_EQ(large_font[LARGE_FONT_BYTES - 1], 0xA5);
+}
+
+// A file of another size is no font of the program: it is refused as a
+// missing one is, and leaves a blank font rather than half a glyph set.
+TEST_F(FontLoad, AFileOfAnotherSizeCountsAsMissing) {
+    for (int off : {-4, 1, -SMALL_FONT_BYTES}) {
+        write("FLOW.SET", std::size_t(SMALL_FONT_BYTES + off));
+        write("LARGE.SET", std::size_t(LARGE_FONT_BYTES + off));
+        testing::internal::CaptureStdout();
+        load_fonts();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(),
+                  "err: couldn't open FLOW.SET\nerr: couldn't open LARGE FONT\n")
+            << off;
+        EXPECT_EQ(small_font[0], 0) << off;
+        EXPECT_EQ(large_font[0], 0) << off;
+    }
 }
 
 TEST_F(FontLoad, MissingFilesSayWhichAndLeaveBlankFonts) {
