@@ -239,6 +239,13 @@ TEST(QuadDiskCheck, WhatIsNoRecordFileIsNamedAndNotRead) {
     qc_test::TempDir dir;
     std::filesystem::create_directories(dir / "disk/FILEFILE");
     test_support::write_record_file(dir / "disk/p.prb", problems(20));
+    // A link to a file of the disk is followed; one that leads off the disk is not.
+    std::filesystem::create_directories(dir / "linked/in");
+    test_support::write_record_file(dir / "linked/FILEFILE", {{"p.prb", "q.prb"}});
+    test_support::write_record_file(dir / "linked/in/p.prb", problems(20));
+    test_support::write_record_file(dir / "q.prb", problems(20));
+    std::filesystem::create_symlink("in/p.prb", dir / "linked/p.prb");
+    std::filesystem::create_symlink(dir / "q.prb", dir / "linked/q.prb");
     ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
     // Sparse files: their sizes are known without a byte of them written or read.
     for (auto [name, size] : {std::pair{"huge", std::uintmax_t{3} << 30},
@@ -258,6 +265,10 @@ TEST(QuadDiskCheck, WhatIsNoRecordFileIsNamedAndNotRead) {
         {{"check", dir / "disk"},
          dir / "disk/FILEFILE: error: a folder, not a file: the tutor cannot read the teacher's "
                "list\n"},
+        {{"check", dir / "linked"},
+         dir / "linked/FILEFILE: record 1, line 2: error: q.prb does not pass check (a link to a "
+               "file outside the disk's folder, which the tutor does not open)\n" +
+             dir / "linked/q.prb: error: a link to a file outside"},
         {{"check", dir / "fifo"}, dir / "fifo: error: not a regular file (a FIFO"},
         {{"dump", dir / "fifo"}, dir / "fifo: error: not a regular file (a FIFO"},
         {{"dump", "/dev/zero"}, "/dev/zero: error: not a regular file"},

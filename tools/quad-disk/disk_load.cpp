@@ -60,6 +60,20 @@ DiskFile source_file(const SourceFile& source) {
     return DiskFile{source.name, source.path, source.kind, true, "", source.file, &source, true};
 }
 
+namespace {
+
+// The tutor follows a link on its disk only to a file inside the disk's folder.
+bool leads_off(const fs::path& dir, const fs::path& file) {
+    std::error_code fault;
+    if (!fs::is_symlink(fs::symlink_status(file, fault))) {
+        return false;
+    }
+    fs::path inside = fs::canonical(file, fault).lexically_relative(fs::canonical(dir, fault));
+    return fault || inside.empty() || *inside.begin() == "..";
+}
+
+}  // namespace
+
 void load_folder(const fs::path& dir, Disk& disk, bool checked, std::vector<Message>& messages) {
     std::vector<fs::path> paths;
     std::error_code fault;
@@ -80,6 +94,11 @@ void load_folder(const fs::path& dir, Disk& disk, bool checked, std::vector<Mess
     for (const fs::path& p : paths) {
         disk.files.push_back(load_record_file(p));
         disk.files.back().checked = checked;
+        if (leads_off(dir, p)) {
+            disk.files.back().readable = false;
+            disk.files.back().layout_error =
+                "a link to a file outside the disk's folder, which the tutor does not open";
+        }
     }
 }
 
