@@ -14,8 +14,8 @@
 #include "lesson/lesson_state.h"
 #include "platform/pc_testing.h"
 #include "practice/problem_runner.h"
+#include "support/answer_keys.h"
 #include "support/record_writer.h"
-#include "text/math_text.h"
 
 namespace {
 
@@ -41,16 +41,6 @@ std::vector<test_support::Record> problems() {
     return records;
 }
 
-// The blanks of a line, in order, as the student types them.
-std::string typed_blanks(const char* line) {
-    std::string keys;
-    for (const char* p = line; *p != 0; ++p) {
-        if (is_answer_blank(static_cast<unsigned char>(*p)))
-            keys += *p;
-    }
-    return keys;
-}
-
 // The keys of one run, read back from the disk file as the program reads it.
 std::string run_keys() {
     const char* path = "\\LSIGNED.ADD";
@@ -60,7 +50,8 @@ std::string run_keys() {
         reset_text_pool();
         if (read_record(list, PROBLEM_SLOTS, path, n) != 1)
             return {};
-        keys += typed_blanks(list[2]) + "<Down>" + typed_blanks(list[3]) + "<Enter>";
+        keys += test_support::typed_blanks(list[2]) + "<Down>" +
+                test_support::typed_blanks(list[3]) + "<Enter>";
     }
     return keys + "<Esc>";
 }

@@ -4,13 +4,17 @@
 
 #include <cstring>
 
+#include "app/file_chooser.h"
 #include "app/line_editor.h"
 #include "app/menu_loop.h"
+#include "data/record_file.h"
 #include "device/keys.h"
 #include "device/screen.h"
+#include "lesson/curriculum.h"
 #include "lesson/lesson_state.h"
 #include "lesson/random.h"
 #include "platform/pc.h"
+#include "practice/problem_runner.h"
 #include "text/font.h"
 #include "text/math_text.h"
 #include "text/print.h"
@@ -181,6 +185,20 @@ void start_up_dialog() {
 
     lesson.sound_on = ask_yes_no(85, SOUND_QUESTION, 32, 'Y');
     ask_data_location(OWN_DISK);
+}
+
+void reset_program_state() {
+    reset_lesson_state();
+    reset_curriculum_state();
+    reset_record_reader();
+    reset_praise_count();
+    // The title changes only by the marks mark_fixed gives it when first drawn.
+    for (char* c = title_text; *c != 0; ++c)
+        *c = static_cast<char>(*c & 0x7F);
+    std::memset(answer_buffer, ' ', sizeof answer_buffer - 1);
+    answer_buffer[sizeof answer_buffer - 1] = 0;
+    subject_choice = topic_choice = activity_choice = 0;
+    custom_file_names = 0;
 }
 
 void start_program() {

@@ -7,6 +7,9 @@ extern char answer_buffer[4];
 extern char filefile_path[80];
 extern char disk_test_path[80];
 
+// Every static of the lesson as the program loads it: tests run the program again
+// and again in one process.
+void reset_program_state();
 void start_program();  // the start sequence and dialog; goes on into the menu loop
 void start_up_dialog();
 int line_input(int column, int row, int max_length, char* buffer);

@@ -171,3 +171,8 @@ int read_record(char** list, int slots, const char* path, int n) {
 void reset_text_pool() {
     text_pool_top = text_pool;
 }
+
+void reset_record_reader() {
+    reset_text_pool();
+    keep_case = 0;
+}

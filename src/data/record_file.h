@@ -28,6 +28,8 @@ bool record_file_opens(const char* path);
 // Fills list (with room for slots pointers, the terminating null included).
 int read_record(char** list, int slots, const char* path, int n);
 void reset_text_pool();
+// The pool and keep_case as the program loads them, for tests that run it again.
+void reset_record_reader();
 
 // The count that four header bytes hold, read as atoi reads them.
 int parse_record_count(const unsigned char* header);

@@ -1,5 +1,7 @@
 #include "lesson/curriculum.h"
 
+#include <cstring>
+
 const char* const subject_menu[] = {
     "1. Positive/ Negative Numbers",
     "2. Monomials and Polynomials",
@@ -70,3 +72,11 @@ std::int16_t next_problem[2][GLOBAL_TOPICS] = {
     {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
     {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
 };
+
+void reset_curriculum_state() {
+    std::memset(custom_file_name, ' ', CUSTOM_NAME_SIZE - 1);
+    custom_file_name[CUSTOM_NAME_SIZE - 1] = 0;
+    for (auto& mode : next_problem)
+        for (auto& first : mode)
+            first = 1;
+}

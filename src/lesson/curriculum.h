@@ -25,3 +25,7 @@ extern const char BUILD_PREFIX[];
 
 extern char custom_file_name[CUSTOM_NAME_SIZE];
 extern std::int16_t next_problem[2][GLOBAL_TOPICS];  // [practice_mode][topic_index]
+
+// The teacher's file name and every topic's next problem as the program loads them,
+// for tests that run the program again.
+void reset_curriculum_state();

@@ -1,5 +1,15 @@
 #include "lesson/lesson_state.h"
 
-LessonState lesson = {
+namespace {
+
+const LessonState LESSON_AT_LOAD = {
     "          ", "        ", 0, "", SOLVE_IT, 0, 0, 0, 0, {}, 0,
 };
+
+}  // namespace
+
+LessonState lesson = LESSON_AT_LOAD;
+
+void reset_lesson_state() {
+    lesson = LESSON_AT_LOAD;
+}

@@ -24,5 +24,8 @@ struct LessonState {
 
 extern LessonState lesson;
 
+// The record as the program loads it; tests that run the program again start from it.
+void reset_lesson_state();
+
 constexpr int BUILD_YOUR_SKILL = 1;
 constexpr int SOLVE_IT = 0;

@@ -24,6 +24,10 @@
 char* current_problem[PROBLEM_SLOTS];
 int praise_count = 0;
 
+void reset_praise_count() {
+    praise_count = 0;
+}
+
 namespace {
 
 const char* const PRAISES[5] = {"   Way to go!", "Congratulations!", "    Far out!", "    Awesome!",

@@ -5,6 +5,8 @@ constexpr int PROBLEM_SLOTS = 27;  // 26 strings and the null terminator
 extern char* current_problem[PROBLEM_SLOTS];
 extern int praise_count;
 
+void reset_praise_count();  // as the program loads it, for tests that run it again
+
 // The result of load_next_problem when the student left the data-disk screen
 // with Esc: run_problem then ends the run at once, back to the menus.
 constexpr int PROBLEM_LEFT = -1;

@@ -10,14 +10,7 @@
 #include "support/screen.h"
 
 void AppTest::SetUp() {
-    lesson = LessonState{"          ", "        ", 0, "", SOLVE_IT, 0, 0, 0, 0, {}, 0};
-    std::strcpy(title_text, "QUAD-CRUSHER!");
-    std::strcpy(answer_buffer, "   ");
-    std::memset(custom_file_name, ' ', CUSTOM_NAME_SIZE - 1);
-    for (auto& mode : next_problem)
-        for (auto& entry : mode)
-            entry = 1;
-    subject_choice = topic_choice = activity_choice = 0;
+    reset_program_state();
     home_ = std::filesystem::current_path();
     std::filesystem::current_path(QC_BUILD_DIR);
 }

@@ -9,6 +9,7 @@
 
 #include "data/disk_error.h"
 #include "data/record_file.h"
+#include "practice/problem_runner.h"
 #include "support/headless.h"
 #include "support/record_writer.h"
 #include "support/screen.h"
@@ -38,7 +39,7 @@ class RecordRead : public testing::Test {
     }
     // Reads record n and gives back its strings; fails the test when it is refused.
     std::vector<std::string> read(const std::string& path, int n) {
-        int result = read_record(list_, 27, path.c_str(), n);
+        int result = read_record(list_, PROBLEM_SLOTS, path.c_str(), n);
         EXPECT_EQ(result, 1) << path << " record " << n;
         std::vector<std::string> strings;
         for (int i = 0; result == 1 && list_[i] != nullptr; ++i) {
@@ -48,11 +49,11 @@ class RecordRead : public testing::Test {
     }
     // read_record's result, after checking that the list, the pool and its top
     // are exactly as they were.
-    int refused(const std::string& path, int n, int slots = 27) {
+    int refused(const std::string& path, int n, int slots = PROBLEM_SLOTS) {
         char pool[TEXT_POOL_SIZE];
         std::memcpy(pool, text_pool, sizeof pool);
         char* top = text_pool_top;
-        char* list[27];
+        char* list[PROBLEM_SLOTS];
         std::memcpy(list, list_, sizeof list);
         int result = read_record(list_, slots, path.c_str(), n);
         EXPECT_EQ(std::memcmp(pool, text_pool, sizeof pool), 0) << path << " record " << n;
@@ -62,7 +63,7 @@ class RecordRead : public testing::Test {
     }
 
     qc_test::TempDir disk_;
-    char* list_[27] = {};
+    char* list_[PROBLEM_SLOTS] = {};
 };
 
 TEST_F(RecordRead, CountIsTheHeadersNumber) {
@@ -115,9 +116,9 @@ TEST_F(RecordRead, EmptyRecordAndEmptyStrings) {
 
 TEST_F(RecordRead, RecordsReadWithoutAResetLieBackToBack) {
     std::string path = put("THREE", {{"one"}, {"two", "2"}, {"three"}});
-    char* second[27];
-    ASSERT_EQ(read_record(second, 27, path.c_str(), 2), 1);
-    ASSERT_EQ(read_record(list_, 27, path.c_str(), 3), 1);
+    char* second[PROBLEM_SLOTS];
+    ASSERT_EQ(read_record(second, PROBLEM_SLOTS, path.c_str(), 2), 1);
+    ASSERT_EQ(read_record(list_, PROBLEM_SLOTS, path.c_str(), 3), 1);
     EXPECT_EQ(second[0], text_pool);
     EXPECT_EQ(list_[0], text_pool + 6);
     EXPECT_STREQ(second[0], "two");

@@ -37,36 +37,8 @@ constexpr std::size_t MAX_KEYS = 600;
 constexpr int WAY_OUT_ROUNDS = 12;
 const char WAY_OUT[] = "<Esc>n<Esc><Esc><Esc>6<Enter>n<Enter>a<Enter>";
 
-// The lesson's static state as the program loads it, put back before every
-// run, so that each input is a fresh start of the program as a child makes it.
-struct LoadState {
-    LessonState lesson_state;
-    std::int16_t next[2][GLOBAL_TOPICS];
-    char custom_name[CUSTOM_NAME_SIZE];
-    std::string title;
-    char answer[sizeof answer_buffer];
-    int praises;
-
-    void take() {
-        lesson_state = lesson;
-        std::memcpy(next, next_problem, sizeof next);
-        std::memcpy(custom_name, custom_file_name, sizeof custom_name);
-        title = title_text;
-        std::memcpy(answer, answer_buffer, sizeof answer);
-        praises = praise_count;
-    }
-    void put_back() const {
-        lesson = lesson_state;
-        std::memcpy(next_problem, next, sizeof next);
-        std::memcpy(custom_file_name, custom_name, sizeof custom_name);
-        std::strcpy(title_text, title.c_str());
-        std::memcpy(answer_buffer, answer, sizeof answer);
-        praise_count = praises;
-        subject_choice = topic_choice = activity_choice = 0;
-        keep_case = 0;
-        reset_text_pool();
-    }
-} load_state;
+// The title as the program loads it: each run may only mark it fixed.
+std::string title_at_load;
 
 std::string disk_dir;
 std::string reports_dir;
@@ -90,9 +62,9 @@ void check_lesson_state() {
     check(ends_within(lesson.data_path, sizeof lesson.data_path));
     check(ends_within(custom_file_name, sizeof custom_file_name));
     check(answer_buffer[sizeof answer_buffer - 1] == 0);
-    check(std::strlen(title_text) == load_state.title.size());
-    for (std::size_t i = 0; i < load_state.title.size(); ++i)
-        check((title_text[i] & 0x7F) == load_state.title[i]);  // marked fixed when first drawn
+    check(std::strlen(title_text) == title_at_load.size());
+    for (std::size_t i = 0; i < title_at_load.size(); ++i)
+        check((title_text[i] & 0x7F) == title_at_load[i]);  // marked fixed when first drawn
     for (const char* line : typed_answers)
         check(ends_within(line, ANSWER_SIZE));
     for (std::uint8_t flag : lesson.missed)
@@ -161,7 +133,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         std::abort();
 #endif
     reports_dir = qc_fuzz::scratch_dir() + "/reports";
-    load_state.take();
+    title_at_load = title_text;
     return 0;
 }
 
@@ -173,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 #endif
     std::error_code ec;
     fs::remove_all(reports_dir, ec);  // a printed report is kept as a new file every time
-    load_state.put_back();
+    reset_program_state();            // each input is a fresh start of the program
     std::string keys = qc_fuzz::key_script(data + keys_at, size - keys_at, MAX_KEYS);
 #ifdef QC_FUZZ_WAY_OUT
     for (int round = 0; round < WAY_OUT_ROUNDS; ++round)

@@ -15,25 +15,15 @@
 #include "platform/pc_testing.h"
 #include "practice/practice_fixture.h"
 #include "practice/problem_runner.h"
+#include "support/answer_keys.h"
 #include "support/record_writer.h"
 #include "support/temp_dir.h"
-#include "text/math_text.h"
 
 namespace practice_test {
 namespace {
 
 const char START[] = "Ann<Enter>12/01/88<Enter>y<Enter>n<Enter>1<Enter>1<Enter>";
 const char LEAVE[] = "6<Enter>";  // Exit from the activities menu, then the farewell
-
-// The blanks of a line as the student types them.
-std::string blanks_of(const char* line) {
-    std::string keys;
-    for (const char* p = line; *p != 0; ++p) {
-        if (is_answer_blank(static_cast<unsigned char>(*p)))
-            keys += *p;
-    }
-    return keys;
-}
 
 // Either the small disk made here or the bundled course, when it is built.
 class PracticeEndToEnd : public ::testing::TestWithParam<bool> {
@@ -55,7 +45,8 @@ class PracticeEndToEnd : public ::testing::TestWithParam<bool> {
             for (int n = 1; n <= 20; ++n) {
                 reset_text_pool();
                 ASSERT_EQ(read_record(list, PROBLEM_SLOTS, path.c_str(), n), 1) << file << n;
-                const std::string first = blanks_of(list[2]), second = blanks_of(list[3]);
+                const std::string first = test_support::typed_blanks(list[2]),
+                                  second = test_support::typed_blanks(list[3]);
                 std::string keys = first + (!first.empty() && !second.empty() ? "<Down>" : "");
                 answers_[file].push_back(keys + second + "<Enter>");
                 int strings = 4;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/start_up.h"
 #include "data/record_file.h"
 #include "device/screen.h"
 #include "lesson/curriculum.h"
@@ -60,7 +61,7 @@ void PracticeTest::start(const std::string& keys, int mode) {
                   {"--disk", root_ / "disk", "--printer", root_ / "reports", "--keys", keys}),
               -1);
     set_graphics_mode();
-    lesson = LessonState{};
+    reset_program_state();
     std::snprintf(lesson.student_name, sizeof lesson.student_name, "%s", "Ann");
     std::snprintf(lesson.lesson_date, sizeof lesson.lesson_date, "%s", "12/01/88");
     std::snprintf(lesson.data_path, sizeof lesson.data_path, "%s", "\\");
@@ -68,10 +69,6 @@ void PracticeTest::start(const std::string& keys, int mode) {
     lesson.topic_index = 1;
     lesson.problem_number = 1;
     lesson.first_problem = 1;
-    next_problem[mode][1] = 1;
-    praise_count = 0;
-    keep_case = 0;
-    reset_text_pool();
 }
 
 std::string PracticeTest::printed_report() const {

@@ -25,8 +25,8 @@
 #include "lesson/lesson_state.h"
 #include "platform/pc_testing.h"
 #include "practice/problem_runner.h"
+#include "support/answer_keys.h"
 #include "support/headless.h"
-#include "text/math_text.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
@@ -51,14 +51,6 @@ struct Problem {
 // [mode][topic]: the problems of every file of the course.
 using Course = std::vector<std::vector<Problem>>[2];
 
-std::string blanks_of(const char* line) {
-    std::string keys;
-    for (const char* p = line; *p != 0; ++p)
-        if (is_answer_blank(static_cast<unsigned char>(*p)))
-            keys += *p;
-    return keys;
-}
-
 void read_course(Course& course) {
     for (int mode = 0; mode < 2; ++mode) {
         course[mode].resize(GLOBAL_TOPICS);
@@ -74,7 +66,8 @@ void read_course(Course& course) {
                 int strings = 0;
                 while (list[strings] != nullptr)
                     ++strings;
-                const std::string first = blanks_of(list[2]), second = blanks_of(list[3]);
+                const std::string first = test_support::typed_blanks(list[2]),
+                                  second = test_support::typed_blanks(list[3]);
                 course[mode][t].push_back({first +
                                                (!first.empty() && !second.empty() ? "<Down>" : "") +
                                                second + "<Enter>",
