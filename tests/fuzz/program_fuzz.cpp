@@ -34,8 +34,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t MAX_KEYS = 600;
+#ifdef QC_FUZZ_WAY_OUT
 constexpr int WAY_OUT_ROUNDS = 12;
 const char WAY_OUT[] = "<Esc>n<Esc><Esc><Esc>6<Enter>n<Enter>a<Enter>";
+#endif
 
 // The title as the program loads it: each run may only mark it fixed.
 std::string title_at_load;
