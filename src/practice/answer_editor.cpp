@@ -32,19 +32,21 @@ bool is_typed_character(int key) {
     return is_letter_or_digit(key) || (key < 128 && is_operator_char(key));
 }
 
-// An empty sign blank: an operator's blank still empty, with a blank right after
-// it, at the start of what it belongs to (the line, a side of =, a bracket, an
-// exponent or a part of a fraction). A number or letter typed there starts in the
-// next blank, and the sign left empty stands for +.
-bool is_empty_sign(const char* line, int p) {
-    if (line[p] != EMPTY_OPERATOR || !is_slot(line, p + 1))
+// A sign blank: in the line as first shown, an operator's blank with a blank
+// right after it, at the start of what it belongs to (the line, a side of =, a
+// bracket, an exponent or a part of a fraction). A number or letter typed there
+// starts in the next blank and empties the sign, which then stands for +: what
+// the student types from the start of a number is the whole number, on a second
+// try as on the first.
+bool is_sign_blank(const char* blanks, int p) {
+    if (blanks[p] != EMPTY_OPERATOR || !is_slot(blanks, p + 1))
         return false;
     int i = p;
-    while (i > 0 && (line[i - 1] & 0x7F) == ' ')
+    while (i > 0 && (blanks[i - 1] & 0x7F) == ' ')
         --i;
     if (i == 0)
         return true;
-    const int c = line[i - 1] & 0x7F;
+    const int c = blanks[i - 1] & 0x7F;
     return c == '=' || c == '(' || c == '[' || c == EXP_OPEN || c == FRAC_OPEN || c == FRAC_MID;
 }
 
@@ -82,11 +84,21 @@ void poll_while_idle() {
     }
 }
 
-void draw_typed_character(const char* line, int p) {
+void draw_in_slot(const char* line, int p, int ch) {
     const int row = large_char_row(line, p);
     const int col = text_col + large_text_width(line, p);
-    const int ch = static_cast<unsigned char>(line[p]) | FIXED_BIT;
     draw_char(ch, in_small_text(line, p) ? 1 : 0, col, row);
+}
+
+void draw_typed_character(const char* line, int p) {
+    draw_in_slot(line, p, static_cast<unsigned char>(line[p]) | FIXED_BIT);
+}
+
+// A typed sign is wiped and the blank's mark drawn again.
+void empty_sign(char* line, int p) {
+    line[p] = EMPTY_OPERATOR;
+    draw_in_slot(line, p, ' ' | FIXED_BIT);
+    draw_in_slot(line, p, EMPTY_OPERATOR);
 }
 
 // The slot after p, or p itself at the last slot.
@@ -107,7 +119,7 @@ int wait_key_in_slot(const char* line, int p) {
     return read_key();
 }
 
-int edit_answer_line(int row, int column, char* line) {
+int edit_answer_line(int row, int column, char* line, const char* blanks) {
     int p = next_slot(line, 0);
     if (!is_slot(line, p))
         return LINE_NEXT;
@@ -138,8 +150,11 @@ int edit_answer_line(int row, int column, char* line) {
                 break;
             default:
                 if (is_typed_character(key)) {
-                    if (is_letter_or_digit(key) && is_empty_sign(line, p))
+                    if (is_letter_or_digit(key) && is_sign_blank(blanks, p)) {
+                        if (line[p] != EMPTY_OPERATOR)
+                            empty_sign(line, p);
                         ++p;
+                    }
                     line[p] = static_cast<char>(key);
                     draw_typed_character(line, p);
                     p = slot_right_of(line, p);

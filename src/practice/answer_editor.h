@@ -8,7 +8,9 @@ constexpr int LINE_LEAVE = 0;
 constexpr int LINE_NEXT = 1;
 constexpr int LINE_CHECK = 9;
 
-int edit_answer_line(int row, int column, char* line);
+// Edits line in place; blanks is the line as first shown, before any typing
+// (the same length), which tells the sign blanks from the others.
+int edit_answer_line(int row, int column, char* line, const char* blanks);
 int next_slot(const char* line, int i);
 int previous_slot(const char* line, int i);
 // The code of the next key, read while the bar blinks at slot p (it is off when

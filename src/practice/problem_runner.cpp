@@ -121,8 +121,8 @@ bool offer_hint(char** list, int* hint) {
 Answers edit_answers(char** list, int* hint) {
     int e = 0;
     while (e < 2) {
-        const int r =
-            edit_answer_line(72 + 22 * e, centre_column(typed_answers[e]), typed_answers[e]);
+        const int r = edit_answer_line(72 + 22 * e, centre_column(typed_answers[e]),
+                                       typed_answers[e], answer_blanks[e]);
         if (r == LINE_HINT) {
             if (offer_hint(list, hint))
                 return ANSWERS_WORKED;

@@ -14,6 +14,7 @@
 #include "text/print.h"
 
 char typed_answers[2][ANSWER_SIZE];
+char answer_blanks[2][ANSWER_SIZE];
 
 namespace {
 
@@ -78,6 +79,7 @@ int prepare_answers(char* const* list) {
             to[i] = is_answer_blank(ch) ? placeholder_for(ch, list + 2) : from[i];
         }
         to[i] = 0;
+        std::memcpy(answer_blanks[k], to, static_cast<std::size_t>(i) + 1);
     }
     return !has_blank(list[2]) && !has_blank(list[3]);
 }

@@ -8,9 +8,12 @@ constexpr int ANSWER_SIZE = 200;  // an answer line of 199 bytes and its NUL
 constexpr char EMPTY_OPERATOR = '%';
 
 extern char typed_answers[2][ANSWER_SIZE];
+// The answer lines as shown before any typing, kept while the student types.
+extern char answer_blanks[2][ANSWER_SIZE];
 
 // Copies the record's answer lines with a placeholder of the same width in every
-// blank; 1 when neither line has a blank. The lines must fit ANSWER_SIZE.
+// blank, into typed_answers and answer_blanks; 1 when neither line has a blank. The lines must fit
+// ANSWER_SIZE.
 int prepare_answers(char* const* list);
 
 int centre_column(const char* line);

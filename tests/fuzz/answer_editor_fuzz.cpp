@@ -28,7 +28,7 @@ char original[ANSWER_SIZE];
 
 void edit_until_keys_run_out(int row, int column) {
     for (;;) {
-        const int result = edit_answer_line(row, column, line);
+        const int result = edit_answer_line(row, column, line, original);
         check(result == LINE_HINT || result == LINE_PREVIOUS || result == LINE_LEAVE ||
               result == LINE_NEXT || result == LINE_CHECK);
         check(std::strlen(line) == std::strlen(original));

@@ -60,7 +60,9 @@ TEST_F(AnswerEditor, KeysEditTheBlanksOnly) {
         char line[32];
         std::snprintf(line, sizeof line, "%s", c.line.c_str());
         int result = -99;
-        EXPECT_TRUE(runs_to_end([&] { result = edit_answer_line(72, 10, line); })) << c.what;
+        const std::string blanks = c.line;
+        EXPECT_TRUE(runs_to_end([&] { result = edit_answer_line(72, 10, line, blanks.c_str()); }))
+            << c.what;
         EXPECT_EQ(result, c.result) << c.what;
         EXPECT_EQ(std::string(line), c.after) << c.what;
     }
@@ -69,9 +71,50 @@ TEST_F(AnswerEditor, KeysEditTheBlanksOnly) {
 TEST_F(AnswerEditor, ComingBackStartsAtTheFirstSlotAndKeepsTheTyping) {
     start("ab<Down>c<Enter>", 1);
     char line[] = "xyz";
-    EXPECT_EQ(edit_answer_line(72, 10, line), LINE_NEXT);
-    EXPECT_EQ(edit_answer_line(72, 10, line), LINE_CHECK);
+    EXPECT_EQ(edit_answer_line(72, 10, line, "xyz"), LINE_NEXT);
+    EXPECT_EQ(edit_answer_line(72, 10, line, "xyz"), LINE_CHECK);
     EXPECT_STREQ(line, "cbz");
+}
+
+// A second try starts on what the first left: a number typed from the start
+// is the whole number, so a sign typed before is emptied and shown empty again.
+TEST_F(AnswerEditor, ASecondTryAtASignBlank) {
+    const std::string blanks = fixed("x=") + "%oo";
+    const struct {
+        const char* what;
+        std::string before;
+        const char* keys;
+        std::string after;
+    } cases[] = {
+        {"a number typed over -12", fixed("x=") + "-12", "3<Enter>", fixed("x=") + "%32"},
+        {"a sign typed again stays", fixed("x=") + "-12", "+3<Enter>", fixed("x=") + "+32"},
+        {"moving on keeps the sign", fixed("x=") + "-12", "<Right>7<Enter>", fixed("x=") + "-72"},
+    };
+    for (const auto& c : cases) {
+        start(c.keys, 1);
+        set_text_cursor(72, 10);
+        draw_math_large(c.before.c_str());
+        char line[32];
+        std::snprintf(line, sizeof line, "%s", c.before.c_str());
+        EXPECT_EQ(edit_answer_line(72, 10, line, blanks.c_str()), LINE_CHECK) << c.what;
+        EXPECT_EQ(std::string(line), c.after) << c.what;
+    }
+    // The sign's place (columns 14 and 15, after "x=") shows the empty blank's mark.
+    start("3<Enter>", 1);
+    set_text_cursor(72, 10);
+    draw_math_large(blanks.c_str());
+    decltype(get_cell(0, 0)) mark[17][2];
+    for (int r = 0; r < 17; ++r)
+        for (int k = 0; k < 2; ++k)
+            mark[r][k] = get_cell(72 + r, 14 + k);
+    fill_pattern(72, 88, 14, 15, 0);
+    draw_math_large((fixed("x=-") + "12").c_str());
+    char line[32];
+    std::snprintf(line, sizeof line, "%s", (fixed("x=") + "-12").c_str());
+    EXPECT_EQ(edit_answer_line(72, 10, line, blanks.c_str()), LINE_CHECK);
+    for (int r = 0; r < 17; ++r)
+        for (int k = 0; k < 2; ++k)
+            EXPECT_EQ(get_cell(72 + r, 14 + k), mark[r][k]) << "row " << 72 + r;
 }
 
 // The bar stands in the two right pixels of the column before the slot, or in
@@ -119,7 +162,7 @@ TEST_F(AnswerEditor, TypedCharacterInAnExponentIsSmall) {
     std::string text = fixed("x") + EXP_2;
     char line[16];
     std::snprintf(line, sizeof line, "%s", text.c_str());
-    EXPECT_EQ(edit_answer_line(72, 10, line), LINE_CHECK);
+    EXPECT_EQ(edit_answer_line(72, 10, line, text.c_str()), LINE_CHECK);
     // x takes columns 10 and 11; the exponent starts at 12, 2 rows up.
     EXPECT_TRUE(text_at(70, 12, "3"));
 }
