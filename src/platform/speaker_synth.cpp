@@ -17,8 +17,13 @@ constexpr double TIMER_HZ = 1193182.0;
 constexpr std::uint32_t MAX_STEADY_COUNT = 59;
 
 constexpr int HALF = SpeakerSynth::BLEP_HALF_WIDTH;
-constexpr int PHASES = 64;           // table points per sample of the step shape
-constexpr int RING = 128;            // more than the 2 * HALF + 1 samples an edge touches
+constexpr std::size_t WIDTH = 2 * HALF;  // samples an edge's step shape touches
+// Table points per sample of the step shape. An edge takes the nearest: its
+// time is then off by at most 1/512 of a sample (40 ns), a twentieth of a
+// timer clock, and adding it costs one multiply-add a sample.
+constexpr std::size_t PHASES = 256;
+// Pending samples, by sample index: more than the WIDTH + 1 an edge touches.
+constexpr std::size_t RING = 128;
 constexpr double KAISER_BETA = 8.6;  // about 90 dB below the passband
 
 // A full-scale line (speaker pushed out) gives this sample value before the
@@ -37,9 +42,11 @@ double bessel_i0(double x) {
 }
 
 // The step a band-limited edge makes: the running integral of a Kaiser-windowed
-// sinc, tabled from -HALF to +HALF samples around the edge, plus one spare
-// point so that interpolation never reads past the end.
-std::vector<float> make_step_shape(int sample_rate) {
+// sinc from -HALF to +HALF samples around the edge, tabled PHASES points a
+// sample. Laid out by phase: row q holds the WIDTH samples that follow an edge
+// q / PHASES of a sample before the first of them, side by side, so adding a
+// step is one run over contiguous memory.
+std::vector<float> make_step_rows(int sample_rate) {
     // Cut a little below 20 kHz so that what folds over from above the
     // Nyquist frequency stays above hearing.
     const double cutoff = std::min(20000.0 / sample_rate, 0.42);
@@ -53,32 +60,31 @@ std::vector<float> make_step_shape(int sample_rate) {
     };
     // Simpson's rule on a grid of half table steps: each interval between two
     // table points is one Simpson panel.
-    const int points = 2 * HALF * PHASES;
+    const std::size_t points = WIDTH * PHASES;
     const double h = 1.0 / PHASES;
     std::vector<double> integral(points + 1, 0.0);
     double left = kernel(-HALF);
-    for (int k = 0; k < points; ++k) {
-        const double x0 = -HALF + k * h;
+    for (std::size_t k = 0; k < points; ++k) {
+        const double x0 = -HALF + static_cast<double>(k) * h;
         const double right = kernel(x0 + h);
         integral[k + 1] = integral[k] + (left + 4.0 * kernel(x0 + h / 2) + right) * h / 6.0;
         left = right;
     }
-    std::vector<float> shape(points + 2);
-    for (int k = 0; k <= points; ++k) {
-        shape[k] = static_cast<float>(integral[k] / integral[points]);
-    }
-    shape[points + 1] = 1.0f;
-    return shape;
+    std::vector<float> rows((PHASES + 1) * WIDTH);
+    for (std::size_t q = 0; q <= PHASES; ++q)
+        for (std::size_t j = 0; j < WIDTH; ++j)
+            rows[q * WIDTH + j] = static_cast<float>(integral[j * PHASES + q] / integral[points]);
+    return rows;
 }
 
 // Tabling the step takes a few milliseconds; every synthesiser at the usual
 // rate shares one table.
-std::vector<float> step_shape(int sample_rate) {
+std::vector<float> step_rows(int sample_rate) {
     if (sample_rate != 48000) {
-        return make_step_shape(sample_rate);
+        return make_step_rows(sample_rate);
     }
-    static const std::vector<float> shape = make_step_shape(48000);
-    return shape;
+    static const std::vector<float> rows = make_step_rows(48000);
+    return rows;
 }
 
 std::uint32_t count_of(std::uint16_t reg) {
@@ -91,8 +97,8 @@ SpeakerSynth::SpeakerSynth(int sample_rate)
     : sample_rate_(sample_rate),
       samples_per_clock_(sample_rate / TIMER_HZ),
       min_pulse_clocks_(static_cast<std::uint64_t>(MIN_PULSE_US * TIMER_HZ / 1e6 + 0.5)),
-      step_shape_(step_shape(sample_rate)),
-      blep_ring_(RING, 0.0f),
+      step_rows_(step_rows(sample_rate)),
+      blep_ring_(RING + WIDTH, 0.0f),
       step_ring_(RING, 0.0f),
       hp_pole_(std::exp(-2.0 * std::numbers::pi * HIGH_PASS_HZ / sample_rate)) {}
 
@@ -143,9 +149,7 @@ void SpeakerSynth::render(std::uint64_t until_us, std::vector<std::int16_t>& out
     advance_to(std::max(now_clock_, until_us * 1193182 / 1000000));
     const auto until_sample =
         static_cast<std::int64_t>(until_us * static_cast<std::uint64_t>(sample_rate_) / 1000000);
-    while (emitted_ < until_sample) {
-        emit_sample();
-    }
+    emit_until(until_sample);
     out.insert(out.end(), produced_.begin(), produced_.end());
     produced_.clear();
 }
@@ -217,35 +221,56 @@ void SpeakerSynth::update_line(std::uint64_t clock) {
 // The step is centred HALF samples after the edge, so that every sample it
 // touches is still to come.
 void SpeakerSynth::add_step(double position, double delta) {
-    while (static_cast<double>(emitted_) <= position) {
-        emit_sample();
-    }
+    // position >= 0: the cast is its floor.
+    emit_until(static_cast<std::int64_t>(position) + 1);
     const std::int64_t first = std::max(emitted_, static_cast<std::int64_t>(position) + 1);
-    const double phase = std::clamp(static_cast<double>(first) - position, 0.0, 1.0) * PHASES;
-    const int base = static_cast<int>(phase);
-    const float frac = static_cast<float>(phase - base);
+    const double offset = std::clamp(static_cast<double>(first) - position, 0.0, 1.0);
+    const float* row = &step_rows_[static_cast<std::size_t>(offset * PHASES + 0.5) * WIDTH];
     const auto d = static_cast<float>(delta);
-    for (int j = 0; j < 2 * HALF; ++j) {
-        const int k = j * PHASES + base;
-        const float v = step_shape_[k] + (step_shape_[k + 1] - step_shape_[k]) * frac;
-        blep_ring_[(first + j) % RING] += d * v;
-    }
-    step_ring_[(first + 2 * HALF) % RING] += d;
+    // One contiguous run: what falls past the ring's end lies in its spare
+    // tail, which emit_sample reads together with the ring's start.
+    float* ring = blep_ring_.data() + static_cast<std::size_t>(first) % RING;
+    for (std::size_t j = 0; j < WIDTH; ++j)
+        ring[j] += d * row[j];
+    step_ring_[static_cast<std::size_t>(first + WIDTH) % RING] += d;
+    settle_after_ = first + WIDTH;
 }
 
 void SpeakerSynth::emit_sample() {
-    const auto i = static_cast<std::size_t>(emitted_ % RING);
+    const auto i = static_cast<std::size_t>(emitted_) % RING;
     level_ += step_ring_[i];
-    const double x = level_ + blep_ring_[i];
+    double x = level_ + blep_ring_[i];
     step_ring_[i] = 0.0f;
     blep_ring_[i] = 0.0f;
+    if (i < WIDTH) {
+        x += blep_ring_[RING + i];
+        blep_ring_[RING + i] = 0.0f;
+    }
     // One-pole high-pass: a held level fades out as the cone settles back.
-    const double y = x - hp_in_ + hp_pole_ * hp_out_;
+    double y = x - hp_in_ + hp_pole_ * hp_out_;
     hp_in_ = x;
+    // Faded below the smallest sample, with no step on its way: the cone is at
+    // rest, and stays exactly so (which lets silence be made in bulk).
+    if (emitted_ > settle_after_ && std::abs(y * AMPLITUDE) < 0.5)
+        y = 0.0;
     hp_out_ = y;
-    const double v = std::clamp(std::round(y * AMPLITUDE), -32767.0, 32767.0);
-    produced_.push_back(static_cast<std::int16_t>(v));
+    // Rounded half away from zero, as std::round does, without its call.
+    const double v = std::clamp(y * AMPLITUDE, -32767.0, 32767.0);
+    produced_.push_back(static_cast<std::int16_t>(v + (v >= 0.0 ? 0.5 : -0.5)));
     ++emitted_;
+}
+
+// Samples until until_sample: the cone at rest gives silence, made at once.
+void SpeakerSynth::emit_until(std::int64_t until_sample) {
+    while (emitted_ < until_sample) {
+        if (hp_out_ == 0.0 && emitted_ > settle_after_) {
+            produced_.resize(produced_.size() + static_cast<std::size_t>(until_sample - emitted_),
+                             0);
+            emitted_ = until_sample;
+            return;
+        }
+        emit_sample();
+    }
 }
 
 }  // namespace pc

@@ -45,11 +45,12 @@ class SpeakerSynth {
     void update_line(std::uint64_t clock);
     void add_step(double position, double delta);
     void emit_sample();
+    void emit_until(std::int64_t until_sample);
 
     int sample_rate_;
     double samples_per_clock_;
     std::uint64_t min_pulse_clocks_;
-    std::vector<float> step_shape_;  // the band-limited step, finely tabled
+    std::vector<float> step_rows_;  // the band-limited step, tabled by phase
 
     // Timer channel 2.
     std::uint16_t count_register_ = 0;  // as loaded; 0 stands for 65536
@@ -70,10 +71,11 @@ class SpeakerSynth {
     // The line and its band-limited rendering.
     double line_ = 0.0;
     std::uint64_t now_clock_ = 0;
-    std::int64_t emitted_ = 0;      // samples produced so far
-    double level_ = 0.0;            // sum of the steps that have fully passed
-    std::vector<float> blep_ring_;  // pending step shapes, by sample index
-    std::vector<float> step_ring_;  // pending full steps, by sample index
+    std::int64_t emitted_ = 0;       // samples produced so far
+    double level_ = 0.0;             // sum of the steps that have fully passed
+    std::vector<float> blep_ring_;   // pending step shapes, by sample index
+    std::vector<float> step_ring_;   // pending full steps, by sample index
+    std::int64_t settle_after_ = 0;  // the last sample a step still reaches
     double hp_in_ = 0.0;
     double hp_out_ = 0.0;
     double hp_pole_;
