@@ -55,9 +55,14 @@ struct FramePresenter::Handles {
     FrameScaler scaler;
     SDL_Rect area{};
     int window_w = 0, window_h = 0;
-    bool whole = true;                                   // the next present draws the whole window
-    std::array<std::uint8_t, VIDEO_BYTES> shown{};       // the video memory on show
-    std::uint64_t last_present = 0, frame_interval = 0;  // SDL performance counter
+    bool whole = true;                              // the next present draws the whole window
+    std::array<std::uint8_t, VIDEO_BYTES> shown{};  // the video memory on show
+    // The display's pace, as a bucket of at most two frames: a change after a
+    // pause (a key's echo just after the cursor was hidden) is shown at once,
+    // while an animation gets a frame a display frame. A present may come once
+    // the performance counter has reached bucket, which each present moves an
+    // interval on, from no further back than an interval ago.
+    std::uint64_t bucket = 0, frame_interval = 0;
 
     ~Handles() {
         if (picture != nullptr)
@@ -120,7 +125,8 @@ bool FramePresenter::present(const std::uint8_t* video) {
     if (!h.whole && !changed(video))
         return false;
     std::memcpy(h.shown.data(), video, VIDEO_BYTES);
-    h.last_present = SDL_GetPerformanceCounter();
+    std::uint64_t now = SDL_GetPerformanceCounter();
+    h.bucket = std::max(h.bucket, now - std::min(now, h.frame_interval)) + h.frame_interval;
     SDL_Surface* surface = SDL_GetWindowSurface(h.window);
     if (surface == nullptr)
         return false;
@@ -158,10 +164,10 @@ bool FramePresenter::present_if_due(const std::uint8_t* video) {
 }
 
 std::int64_t FramePresenter::ns_until_due() const {
-    std::uint64_t since = SDL_GetPerformanceCounter() - h_->last_present;
-    if (since >= h_->frame_interval)
+    std::uint64_t now = SDL_GetPerformanceCounter();
+    if (now >= h_->bucket)
         return 0;
-    return static_cast<std::int64_t>((h_->frame_interval - since) * 1'000'000'000 /
+    return static_cast<std::int64_t>((h_->bucket - now) * 1'000'000'000 /
                                      SDL_GetPerformanceFrequency());
 }
 

@@ -13,7 +13,7 @@ constexpr int DEVICE_SAMPLES = 240;
 // own moments, keeps ahead of the device from the first sample on.
 constexpr std::size_t LEAD_SAMPLES = SdlAudio::SAMPLE_RATE * 6 / 1000;
 // Silence longer than this is not played but left out: the queue runs dry and
-// the device is paused until the next sound. Shorter rests play as they are.
+// the device sleeps until the next sound. Shorter rests play as they are.
 constexpr std::size_t HOLD_SAMPLES = SdlAudio::SAMPLE_RATE * 20 / 1000;
 // Silence that would make the queue longer than this is left out: what is
 // heard stays within 50 ms of the program (with the device's buffer).
@@ -30,8 +30,11 @@ bool silent(const std::int16_t* samples, std::size_t count) {
 }  // namespace
 
 SdlAudio::~SdlAudio() {
-    if (device_ != 0)
-        SDL_CloseAudioDevice(device_);
+    if (device_ == 0)
+        return;
+    if (paused_)
+        pause(false);  // the thread must run to end
+    SDL_CloseAudioDevice(device_);
 }
 
 bool SdlAudio::open(bool record, std::string& error) {
@@ -54,6 +57,9 @@ bool SdlAudio::open(bool record, std::string& error) {
     device_samples_ = have.samples;
     record_ = record;
     ring_.assign(RING_SAMPLES, 0);
+    // Running, and asleep until the first sound.
+    SDL_PauseAudioDevice(device_, 0);
+    pause(true);
     return true;
 }
 
@@ -132,7 +138,7 @@ void SdlAudio::play(std::int16_t* out, std::size_t count) {
     if (n > 0)
         last_played_ = out[n - 1];
     // Running dry in the middle of a sound is a gap; after its last sample it
-    // is only the silence before the device is paused.
+    // is only the silence before the device sleeps.
     if (n < count && last_played_ != 0)
         figures_.short_samples += static_cast<long>(count - n);
     figures_.handed += static_cast<long>(count);
@@ -140,8 +146,14 @@ void SdlAudio::play(std::int16_t* out, std::size_t count) {
         recorded_.insert(recorded_.end(), out, out + count);
 }
 
+// A paused SDL device still wakes its thread at the device's pace, to play
+// silence. Held locked instead, the thread sleeps on the lock until the next
+// sound: a waiting program wakes nothing.
 void SdlAudio::pause(bool paused) {
-    SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+    if (paused)
+        SDL_LockAudioDevice(device_);
+    else
+        SDL_UnlockAudioDevice(device_);
     paused_ = paused;
 }
 

@@ -1,7 +1,7 @@
 // The window's sound: the speaker's samples, as the synthesiser makes them, go
 // into a queue that SDL's audio callback plays from. Nothing the speaker
-// played is dropped; only silence is: a long one, during which the device is
-// paused (a silent speaker lets the audio thread sleep), or when the queue is
+// played is dropped; only silence is: a long one, during which the device
+// sleeps (a silent speaker lets the audio thread sleep), or when the queue is
 // already long.
 #pragma once
 
@@ -22,7 +22,7 @@ class SdlAudio {
     SdlAudio& operator=(const SdlAudio&) = delete;
     ~SdlAudio();
 
-    // Opens the default device, paused; false, with SDL's reason, when none opens.
+    // Opens the default device, asleep; false, with SDL's reason, when none opens.
     // record: keep every sample handed to the device (for --wav).
     bool open(bool record, std::string& error);
     bool is_open() const { return device_ != 0; }
@@ -44,11 +44,11 @@ class SdlAudio {
   private:
     static void callback(void* self, Uint8* stream, int bytes);
     void play(std::int16_t* out, std::size_t count);
-    void pause(bool paused);
+    void pause(bool paused);  // the device asleep, or awake
 
     SDL_AudioDeviceID device_ = 0;
-    int device_samples_ = 0;  // the device's own buffer
-    bool paused_ = true;
+    int device_samples_ = 0;      // the device's own buffer
+    bool paused_ = false;         // asleep: its lock held by this thread
     std::size_t silent_run_ = 0;  // silent samples fed since the last sound
     bool record_ = false;
     // The queue, a ring guarded by the device's lock.

@@ -24,8 +24,8 @@ namespace {
 // While the program runs without sleeping, the backend still looks at events,
 // sound and screen this often (wall time).
 constexpr std::int64_t SERVICE_EVERY_NS = 8'000'000;
-// A sleep waits for events in pieces no longer than this, handing on the sound
-// between them.
+// While the speaker sounds, a sleep waits for events in pieces no longer than
+// this, handing on the sound between them.
 constexpr std::int64_t SLEEP_PIECE_NS = 8'000'000;
 // Sound is made no further ahead of the wall clock than this: the queue stays
 // short even when the program sleeps through a long note at once.
@@ -150,13 +150,18 @@ class Sdl final : public Backend {
             }
             feed_audio();
             std::int64_t wall = wall_ns();
-            if (wall >= pacer_.wall_of(pacer_.last_look_ns()))
+            bool its_time = wall >= pacer_.wall_of(pacer_.last_look_ns());
+            if (its_time)
                 show(false);
             std::int64_t left = target - wall;
             if (left <= 0)
                 break;
-            std::int64_t piece = std::min(left, SLEEP_PIECE_NS);
-            if (presenter_.changed(machine_.video.data()))
+            // While there is sound to hand on, in pieces; otherwise in one.
+            bool sounding = (machine_.port_61 & 2) != 0 || audio_.queued() > 0;
+            std::int64_t piece = sounding ? std::min(left, SLEEP_PIECE_NS) : left;
+            // A change held back by the display's pace is shown as soon as a
+            // display frame has passed.
+            if (its_time && presenter_.changed(machine_.video.data()))
                 piece =
                     std::min(piece, std::max<std::int64_t>(presenter_.ns_until_due(), 1'000'000));
             SDL_Event event;
