@@ -233,6 +233,18 @@ test("a teacher's disk picked as a folder, and as a zip file", async (browser, u
 });
 
 // The main thread's busy share of the wall clock while the page waits for ms.
+test('options in the address it does not know are left alone, with a word on the console', async (browser, url) => {
+  const page = await browser.newPage();
+  const warnings = [];
+  page.on('console', m => { if (m.type() === 'warning') warnings.push(m.text()); });
+  await page.goto(url + '?utm_source=class&seed=5');
+  await page.waitForFunction(() => window.Module && Module._qc_settled_count && Module._qc_settled_count() > 0);
+  assert.match(await screenText(page), /Name: <Enter>/);
+  assert(!(await page.isVisible('#ended')), 'the tutor ended');
+  assert(warnings.some(w => /utm_source/.test(w)), `no warning: ${warnings}`);
+  await page.close();
+});
+
 async function cpuWhileWaiting(page, ms) {
   const cdp = await page.context().newCDPSession(page);
   await cdp.send('Performance.enable');
@@ -245,6 +257,15 @@ async function cpuWhileWaiting(page, ms) {
 test('figures: CPU while waiting for a key, frames a second in the finale', async (browser, url) => {
   const { page } = await openPage(browser, url);
   figures['CPU of the tab at the name prompt, cursor blinking (%)'] = await cpuWhileWaiting(page, 5000);
+  // Beside it, in the same run: a page that only blinks one cell of a canvas
+  // of the same size, four times a second.
+  const blink = await browser.newPage({ viewport: { width: 960, height: 720 } });
+  await blink.setContent(`<canvas id="c" width="960" height="720"></canvas><script>
+    const g = document.getElementById('c').getContext('2d'); let on = false;
+    setInterval(() => { on = !on; g.fillStyle = on ? '#fff' : '#000'; g.fillRect(480, 360, 24, 3); }, 250);
+  </script>`);
+  figures['CPU of a page that blinks one canvas cell, beside it (%)'] = await cpuWhileWaiting(blink, 5000);
+  await blink.close();
   await typeAll(page, START + TO_PROBLEM + courseAnswer('01-signed-add.qd', 1) + '<Esc>');
   figures['CPU of the tab at the score screen, no cursor (%)'] = await cpuWhileWaiting(page, 5000);
   await page.close();

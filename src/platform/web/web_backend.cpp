@@ -3,6 +3,7 @@
 #include <emscripten.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <iterator>
@@ -33,6 +34,9 @@ constexpr int SAMPLE_RATE = 48000;
 // Sound goes to the page in pieces of at least this many samples (10 ms), or
 // before the program sleeps: fewer, larger pieces for Web Audio to schedule.
 constexpr std::size_t AUDIO_PIECE = SAMPLE_RATE / 100;
+// Silence is sent on for this long after a sound (longer than the page ever
+// schedules ahead), then no more until the next.
+constexpr std::size_t SILENCE_SENT = SAMPLE_RATE / 10;
 // A long wait is turned into sound in slices, so that an hour away from the
 // keyboard never asks for an hour of samples at once.
 constexpr std::uint64_t RENDER_SLICE_US = 100'000;
@@ -172,8 +176,14 @@ class Web final : public Backend {
             send_audio();
     }
 
+    // A long silence is not sent: once the sound the page has scheduled has
+    // played out, it starts the next sound afresh, and a page waiting for a
+    // key makes no sound buffers at all. Rests shorter than that, in a tune,
+    // are sent as they are, so that its notes keep their time.
     void send_audio() {
-        if (!pcm_.empty())
+        bool silent = std::all_of(pcm_.begin(), pcm_.end(), [](std::int16_t v) { return v == 0; });
+        silent_run_ = silent ? silent_run_ + pcm_.size() : 0;
+        if (!pcm_.empty() && silent_run_ <= SILENCE_SENT)
             qc_page_play(pcm_.data(), static_cast<int>(pcm_.size()));
         pcm_.clear();
     }
@@ -195,6 +205,7 @@ class Web final : public Backend {
     SpeakerSynth synth_;
     std::vector<std::int16_t> pcm_;
     std::uint64_t rendered_us_ = 0;
+    std::size_t silent_run_ = 0;  // silent samples since the last sound
     std::array<std::uint8_t, VIDEO_BYTES> shown_{};
     std::array<std::uint32_t, FRAME_WIDTH * FRAME_HEIGHT> pixels_{};
     std::int64_t last_yield_ns_ = 0;
