@@ -22,12 +22,17 @@
 #include "platform/data_folder.h"
 #include "platform/sdl/frame_presenter.h"
 #include "platform/sdl/frame_scaler.h"
+#include "window_support.h"
 
 extern char** environ;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using qc_bench::cpu_seconds;
+using qc_bench::find_window;
+using qc_bench::start_program;
+using qc_bench::stop_program;
 
 // A whole new screen (an animation's scroll) scaled to the default window.
 void BM_ScaleWholeFrame(benchmark::State& state) {
@@ -59,47 +64,6 @@ BENCHMARK(BM_ScaleOneCell);
 
 // --- the real program under the display ------------------------------------
 
-pid_t start_program() {
-    std::string path = pc::program_folder() + "/quad-crusher";
-    char* argv[] = {path.data(), nullptr};
-    pid_t pid = -1;
-    if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ) != 0)
-        return -1;
-    return pid;
-}
-
-void stop_program(pid_t pid) {
-    kill(pid, SIGTERM);
-    int status = 0;
-    for (int i = 0; i < 200; ++i) {
-        if (waitpid(pid, &status, WNOHANG) == pid)
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-}
-
-// The program's top-level window, or 0.
-Window find_window(Display* display) {
-    Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
-    unsigned count = 0;
-    Window found = 0;
-    if (XQueryTree(display, root, &root, &parent, &children, &count) == 0)
-        return 0;
-    for (unsigned i = 0; i < count && found == 0; ++i) {
-        char* name = nullptr;
-        if (XFetchName(display, children[i], &name) != 0 && name != nullptr) {
-            if (std::string(name) == "QUAD-CRUSHER")
-                found = children[i];
-            XFree(name);
-        }
-    }
-    if (children != nullptr)
-        XFree(children);
-    return found;
-}
-
 // True once a white pixel shows in the band where the title is drawn.
 bool title_shown(Display* display, Window window) {
     XWindowAttributes attributes;
@@ -122,11 +86,11 @@ bool title_shown(Display* display, Window window) {
 // Starts the program and waits for its title; the seconds it took, or -1.
 double start_to_title(Display* display, pid_t& pid) {
     auto start = Clock::now();
-    pid = start_program();
+    pid = start_program(pc::program_folder() + "/quad-crusher");
     if (pid < 0)
         return -1;
     while (Clock::now() - start < std::chrono::seconds(10)) {
-        Window window = find_window(display);
+        Window window = find_window(display, "QUAD-CRUSHER");
         if (window != 0 && title_shown(display, window))
             return std::chrono::duration<double>(Clock::now() - start).count();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -154,20 +118,6 @@ void BM_WindowStartToTitle(benchmark::State& state) {
     XCloseDisplay(display);
 }
 BENCHMARK(BM_WindowStartToTitle)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-
-double cpu_seconds(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string field;
-    // utime and stime are fields 14 and 15; the name (2) has no blanks here.
-    unsigned long long utime = 0, stime = 0;
-    for (int i = 1; i <= 15 && stat >> field; ++i) {
-        if (i == 14)
-            utime = std::stoull(field);
-        if (i == 15)
-            stime = std::stoull(field);
-    }
-    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
 
 void BM_WindowIdleAtNameQuestion(benchmark::State& state) {
     Display* display = XOpenDisplay(nullptr);

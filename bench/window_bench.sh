@@ -9,7 +9,7 @@ n=$(( 100 + RANDOM % 400 ))
 while [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]]; do n=$(( n + 1 )); done
 Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
 for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X$n ]] && break; sleep 0.05; done
-DISPLAY=:$n SDL_AUDIODRIVER=dummy "$build/qc_bench" --benchmark_filter='Window|ScaleWholeFrame|ScaleOneCell'
+DISPLAY=:$n SDL_AUDIODRIVER=dummy "$build/qc_bench" --benchmark_filter='Window|MinimalSdl|ScaleWholeFrame|ScaleOneCell'
 status=$?
 kill $xvfb; wait $xvfb 2>/dev/null
 exit $status
