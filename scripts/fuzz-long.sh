@@ -1,21 +1,29 @@
 #!/usr/bin/env bash
 # The long fuzz campaigns: builds the fuzz preset and runs every target (or the
-# ones named) for SECONDS each, JOBS at a time. Corpora grow in
-# build-fuzz/fuzz/work/NAME/corpus and carry over from one campaign to the next;
-# faults are saved in build-fuzz/fuzz/work/NAME/artifacts.
-# usage: scripts/fuzz-long.sh [-t SECONDS] [-j JOBS] [TARGET...]
+# ones named) for SECONDS each, JOBS at a time. Each target's corpus is kept in
+# CORPUS/NAME, outside the build folder, and minimised after every campaign, so
+# that the next campaign starts where this one stopped (default CORPUS:
+# $QC_FUZZ_CORPUS, else ~/.cache/quad-crusher/fuzz-corpus; delete it to start
+# afresh from the committed seeds in tests/fuzz/NAME). Faults are saved in
+# build-fuzz/fuzz/work/NAME/artifacts.
+# usage: scripts/fuzz-long.sh [-t SECONDS] [-j JOBS] [-c CORPUS] [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=3600
 jobs=$(nproc)
-while getopts "t:j:" opt; do
+corpus=${QC_FUZZ_CORPUS:-${XDG_CACHE_HOME:-$HOME/.cache}/quad-crusher/fuzz-corpus}
+while getopts "t:j:c:" opt; do
     case $opt in
         t) seconds=$OPTARG ;;
         j) jobs=$OPTARG ;;
-        *) echo "usage: $0 [-t SECONDS] [-j JOBS] [TARGET...]" >&2; exit 2 ;;
+        c) corpus=$OPTARG ;;
+        *) echo "usage: $0 [-t SECONDS] [-j JOBS] [-c CORPUS] [TARGET...]" >&2; exit 2 ;;
     esac
 done
 shift $((OPTIND - 1))
+mkdir -p "$corpus"
+export QC_FUZZ_CORPUS
+QC_FUZZ_CORPUS=$(cd "$corpus" && pwd)
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 build=$PWD/build-fuzz
@@ -41,6 +49,6 @@ while [ "$running" -gt 0 ]; do
 done
 for t in "${targets[@]}"; do
     printf '%-22s %s\n' "$t" "$(grep -E '^#[0-9]+[[:space:]]+DONE' "$build/fuzz/logs/$t.log" | tail -1)"
-    grep -E '^(==[0-9]+==ERROR|SUMMARY|artifact_prefix|Test unit written)' "$build/fuzz/logs/$t.log" || true
+    grep -E '^(==[0-9]+==ERROR|SUMMARY|artifact_prefix|Test unit written|kept corpus)' "$build/fuzz/logs/$t.log" || true
 done
 exit $failed

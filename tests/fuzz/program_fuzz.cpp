@@ -1,7 +1,8 @@
 // The whole program, headless, typed at with any keys: over the bundled data
 // disk, or (QC_FUZZ_RANDOM_DISK) over a disk of files made of fuzz bytes. Every
 // key script ends: with the farewell, or with status 3 when the keys run out
-// while the program waits; anything else is a fault.
+// while the program waits; anything else is a fault. QC_FUZZ_TEACHER_DISK
+// names a teacher's disk (with its FILEFILE) that drive C: stands for.
 //
 // QC_FUZZ_WAY_OUT: after any keys, the student still has a way out. A few
 // rounds of keys that answer every screen of the bundled course (Esc leaves a
@@ -43,6 +44,7 @@ const char WAY_OUT[] = "<Esc>n<Esc><Esc><Esc>6<Enter>n<Enter>a<Enter>";
 std::string title_at_load;
 
 std::string disk_dir;
+std::string drive_c_dir;
 std::string reports_dir;
 
 void check(bool ok, int line = __builtin_LINE()) {
@@ -134,6 +136,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (!fs::exists(disk_dir + "/FAC.GCF"))
         std::abort();
 #endif
+#ifdef QC_FUZZ_TEACHER_DISK
+    drive_c_dir = QC_FUZZ_TEACHER_DISK;
+    if (!fs::exists(drive_c_dir + "/FILEFILE"))
+        std::abort();
+#else
+    drive_c_dir = disk_dir;
+#endif
     reports_dir = qc_fuzz::scratch_dir() + "/reports";
     title_at_load = title_text;
     return 0;
@@ -156,7 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The script joined with =, so that one that starts with "--" is still the option's value.
     const int status = qc_fuzz::run_machine(
         {"--disk", disk_dir, "--drive", "A=" + disk_dir, "--drive", "B=" + disk_dir, "--drive",
-         "C=" + disk_dir, "--printer", reports_dir, "--keys=" + keys},
+         "C=" + drive_c_dir, "--printer", reports_dir, "--keys=" + keys},
         [] { start_program(); });
     check(status == 0 || status == 3);
     check_lesson_state();
