@@ -15,8 +15,8 @@ TEST(NumberText, PlainSignedDecimal) {
     }
 }
 
-TEST(Random, SeventeenStartsTheKnownSequence) {
-    seed_random(17);
+TEST(Random, TheStartSeedStartsTheKnownSequence) {
+    seed_random(START_SEED);
     // state 17 * 214013 + 2531011 = 6169232, bits 16..30 give 94
     EXPECT_EQ(draw_random(), 94);
 }

@@ -36,7 +36,7 @@ void play_tunes() {
 void run_demo(const char* name) {
     set_graphics_mode();
     load_fonts();
-    seed_random(pc::random_seed(17));
+    seed_random(pc::random_seed(START_SEED));
     lesson.sound_on = 1;
     static_assert(sizeof DEMO_STUDENT <= sizeof lesson.student_name);
     std::memcpy(lesson.student_name, DEMO_STUDENT, sizeof DEMO_STUDENT);

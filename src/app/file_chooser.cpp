@@ -7,6 +7,7 @@
 #include "app/menu_picker.h"
 #include "app/start_up.h"
 #include "data/disk_error.h"
+#include "data/file_list.h"
 #include "data/record_file.h"
 #include "device/screen.h"
 #include "lesson/curriculum.h"
@@ -18,10 +19,8 @@ int custom_file_names = 0;
 
 namespace {
 
-constexpr int MAX_FILE_NAMES = 79;
 constexpr int PAGE_ITEMS = 8;
-constexpr int LINE_SIZE = 24;  // digit, point, blank, the name and its NUL
-constexpr int MAX_NAME_LENGTH = LINE_SIZE - 4;
+constexpr int LINE_SIZE = 3 + FILE_NAME_CHARS + 1;  // digit, point, blank, the name and its NUL
 constexpr int MORE_FILES_INDEX = PAGE_ITEMS;
 
 const char MORE_FILES_ITEM[] = "9. More Files";
@@ -48,7 +47,7 @@ const char* chooser_menu[PAGE_ITEMS + 2];
 // that could lead elsewhere, or one too long for its line, is not offered.
 bool can_offer(const char* name) {
     int length = static_cast<int>(std::strlen(name));
-    if (length == 0 || length > MAX_NAME_LENGTH)
+    if (length == 0 || length > FILE_NAME_CHARS)
         return false;
     return std::strpbrk(name, "/\\:") == nullptr && std::strstr(name, "..") == nullptr;
 }

@@ -213,7 +213,7 @@ void start_program() {
 
     mark_fixed(title_text);
     draw_dialog_screen();
-    seed_random(pc::random_seed(17));
+    seed_random(pc::random_seed(START_SEED));
 
     start_up_dialog();
     for (;;) {

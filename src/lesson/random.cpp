@@ -1,7 +1,7 @@
 #include "lesson/random.h"
 
 namespace {
-std::uint32_t random_state = 17;
+std::uint32_t random_state = START_SEED;
 }
 
 void seed_random(std::uint32_t seed) {

@@ -35,7 +35,6 @@ const char* const PRAISES[5] = {"   Way to go!", "Congratulations!", "    Far ou
 constexpr long TRY_AGAIN_DELAY = 30000;
 // With sound off no jingle holds the praise on screen, so a pause of its own does.
 constexpr long PRAISE_DELAY = 30000;
-constexpr int FIRST_HINT = 4;  // the first string after the two answer lines
 
 // How an editing round of both answer lines ended.
 enum Answers { ANSWERS_SENT, ANSWERS_LEAVE, ANSWERS_WORKED };
@@ -171,7 +170,7 @@ int book_correct(int subject, int topic) {
         case 15:
             firework_animation(1);
             return 1;
-        case 20:
+        case SOLVE_IT_GOAL:
             finale_animation(lesson.student_name);
             show_closing_score(subject, topic);
             lesson.retake_missed = 0;

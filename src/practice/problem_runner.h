@@ -2,6 +2,9 @@
 
 constexpr int PROBLEM_SLOTS = 27;  // 26 strings and the null terminator
 
+constexpr int FIRST_HINT = 4;      // the first string after the two answer lines
+constexpr int SOLVE_IT_GOAL = 20;  // correct answers that end a Solve It run with the finale
+
 extern char* current_problem[PROBLEM_SLOTS];
 extern int praise_count;
 

@@ -11,14 +11,15 @@
 namespace {
 
 constexpr int EXAMPLE_PANEL_BOTTOM = 108;
-constexpr int STEP_PANEL_LINES = 7;
 constexpr int DENOMINATOR_DEPTH = 13;  // a small-layout line reaches this far below its row
 
 // Only what fits in the upper panel is drawn: a longer example is cut off
 // rather than written over the bands.
-bool fits_example_panel(int row) {
+constexpr bool fits_example_panel(int row) {
     return row + DENOMINATOR_DEPTH <= EXAMPLE_PANEL_BOTTOM;
 }
+static_assert(fits_example_panel(13 * (EXAMPLE_PANEL_LINES - 1) + 10) &&
+              !fits_example_panel(13 * EXAMPLE_PANEL_LINES + 10));
 
 void draw_example_line(const char* line, int row) {
     if (!fits_example_panel(row))

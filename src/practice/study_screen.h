@@ -2,6 +2,11 @@
 // panel, a step's explanation in the lower one, and the arrows between them.
 #pragma once
 
+// A group of a steps text shows this many lines in the lower panel; the upper
+// panel draws this many lines of an example (problem lines included).
+constexpr int STEP_PANEL_LINES = 7;
+constexpr int EXAMPLE_PANEL_LINES = 7;
+
 // The lines of one study record and how many there are.
 struct StudyText {
     char* const* line;

@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr int STEP_SLOTS = 25;     // 24 lines and the terminator
-constexpr int EXAMPLE_SLOTS = 30;  // 29 lines and the terminator
+constexpr int STEP_SLOTS = STEP_LINES + 1;  // and the terminator
+constexpr int EXAMPLE_SLOTS = EXAMPLE_LINES + 1;
 
 const char ARROW[] = "--->";
 const char NO_ARROW[] = "    ";

@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "course-gen/same_problem.h"
+#include "practice/study_screen.h"
+#include "practice/study_steps.h"
 #include "text/math_text.h"
 
 namespace course {
@@ -154,7 +156,7 @@ std::string layout_fault(const Problem& p, bool with_hints) {
 }
 
 std::string example_fault(const std::vector<MathLine>& ex, std::size_t pairs) {
-    if (ex.size() != 2 + 2 * pairs || ex.size() > MAX_EXAMPLE_LINES) {
+    if (ex.size() != 2 + 2 * pairs || ex.size() > EXAMPLE_LINES) {
         return "an example without one result pair a step";
     }
     int drawn = 0;
@@ -170,7 +172,7 @@ std::string example_fault(const std::vector<MathLine>& ex, std::size_t pairs) {
             return "example line does not fit: " + readable(ex[i].bytes);
         }
     }
-    if (drawn > MAX_DRAWN_EXAMPLE_LINES) {
+    if (drawn > EXAMPLE_PANEL_LINES) {
         return "an example of more lines than its panel holds";
     }
     return "";
@@ -178,15 +180,16 @@ std::string example_fault(const std::vector<MathLine>& ex, std::size_t pairs) {
 
 std::string study_fault(const TopicFiles& files) {
     const auto& steps = files.steps;
-    if (steps.empty() || steps.size() > MAX_STEP_LINES) {
+    if (steps.empty() || steps.size() > STEP_LINES) {
         return files.name + ": steps text of " + std::to_string(steps.size()) + " lines";
     }
     std::size_t group_start = 0;
     for (std::size_t i = 0; i <= steps.size(); ++i) {
         const bool starts = i == steps.size() || (i > 0 && !steps[i].empty() && steps[i][0] == '&');
         if (starts) {
-            if (i - group_start > MAX_GROUP_LINES) {
-                return files.name + ": a step group of more than 7 lines";
+            if (i - group_start > STEP_PANEL_LINES) {
+                return files.name + ": a step group of more than " +
+                       std::to_string(STEP_PANEL_LINES) + " lines";
             }
             group_start = i;
         }

@@ -12,12 +12,6 @@ namespace course {
 
 constexpr int SOLVE_COUNT = 30;
 constexpr int BUILD_COUNT = 20;
-constexpr int MAX_STEP_LINES = 24;
-constexpr int MAX_GROUP_LINES = 7;
-constexpr int MAX_EXAMPLE_LINES = 29;
-// The example panel has room for seven drawn lines (problem lines included) above
-// the middle band.
-constexpr int MAX_DRAWN_EXAMPLE_LINES = 7;
 
 struct TopicFiles {
     int number = 0;

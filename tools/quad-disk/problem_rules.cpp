@@ -1,8 +1,10 @@
 // The rules of problem files and of the teacher's FILEFILE.
 #include <algorithm>
 
+#include "data/file_list.h"
 #include "data/record_file.h"
 #include "practice/problem_runner.h"
+#include "practice/problem_screen.h"
 #include "quad-disk/checker_rules.h"
 #include "text/font.h"
 #include "text/math_text.h"
@@ -12,11 +14,6 @@ namespace quad_disk {
 namespace {
 
 constexpr int LARGE_LINE_COLUMNS = 39;
-constexpr int ANSWER_LINE_SIZE = 200;
-constexpr int SOLVE_IT_GOAL = 20;
-constexpr int FILE_LIST_NAMES = 79;
-constexpr int CHOOSER_NAME_CHARS = 20;
-constexpr int FIRST_HINT = 4;
 
 // What to write for a character the large font lacks, where there is something.
 std::string instead(const std::string& missing) {
@@ -87,8 +84,9 @@ void Checker::problems() {
         error(-1, -1, "the file holds no problems");
     } else if (count < SOLVE_IT_GOAL && solve_it()) {
         warning(-1, -1,
-                std::to_string(count) +
-                    " problems: a Solve It run rewards 20 correct answers, so it wants 20");
+                std::to_string(count) + " problems: a Solve It run rewards " +
+                    std::to_string(SOLVE_IT_GOAL) + " correct answers, so it wants " +
+                    std::to_string(SOLVE_IT_GOAL));
     }
     for (int r = 0; r < count; ++r) {
         const Strings& s = records()[r];
@@ -114,8 +112,10 @@ void Checker::problems() {
             if (k == 2 || k == 3) {
                 blank |= std::any_of(s[k].begin(), s[k].end(),
                                      [](char c) { return is_answer_blank(c); });
-                if (s[k].size() >= ANSWER_LINE_SIZE) {
-                    error(r, k, std::to_string(s[k].size()) + " bytes; an answer line holds 199");
+                if (s[k].size() >= ANSWER_SIZE) {
+                    error(r, k,
+                          std::to_string(s[k].size()) + " bytes; an answer line holds " +
+                              std::to_string(ANSWER_SIZE - 1));
                 }
             }
         }
@@ -140,8 +140,10 @@ void Checker::list() {
         error(0, -1,
               std::to_string(names.size()) + " names take " + std::to_string(bytes) +
                   " bytes, more than the 4000 of the text pool: the tutor cannot read the list");
-    } else if (names.size() > FILE_LIST_NAMES) {
-        error(0, -1, std::to_string(names.size()) + " names; the chooser offers only the first 79");
+    } else if (names.size() > MAX_FILE_NAMES) {
+        error(0, -1,
+              std::to_string(names.size()) + " names; the chooser offers only the first " +
+                  std::to_string(MAX_FILE_NAMES));
     }
     for (std::size_t k = 0; k < names.size(); ++k) {
         int s = static_cast<int>(k);
@@ -150,8 +152,10 @@ void Checker::list() {
             error(0, s, "an empty name");
             continue;
         }
-        if (name.size() > CHOOSER_NAME_CHARS) {
-            error(0, s, std::to_string(name.size()) + " characters; the chooser shows 20");
+        if (name.size() > FILE_NAME_CHARS) {
+            error(0, s,
+                  std::to_string(name.size()) + " characters; the chooser shows " +
+                      std::to_string(FILE_NAME_CHARS));
         }
         if (name.find_first_of("/\\:") != std::string::npos ||
             name.find("..") != std::string::npos) {

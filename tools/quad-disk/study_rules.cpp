@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "data/record_file.h"
+#include "practice/study_screen.h"
+#include "practice/study_steps.h"
 #include "quad-disk/checker_rules.h"
 #include "text/math_text.h"
 
@@ -10,12 +12,8 @@ namespace quad_disk {
 
 namespace {
 
-constexpr int STEPS_LINES = 24;
-constexpr int STEP_GROUP_LINES = 7;
 constexpr int STEP_TEXT_COLUMNS = 37;  // columns 2..38
-constexpr int EXAMPLE_LINES = 29;
-constexpr int EXAMPLE_COLUMNS = 31;     // columns 8..38
-constexpr int EXAMPLE_SHOWN_LINES = 7;  // 13 rows a line, from row 10 to the panel's 108
+constexpr int EXAMPLE_COLUMNS = 31;    // columns 8..38
 
 // The groups of a steps text: the number of lines of each.
 std::vector<int> groups(const Strings& lines) {
@@ -40,15 +38,17 @@ void Checker::steps() {
     if (records().size() > 1) {
         warning(1, -1, "only record 1 of a steps file is read");
     }
-    if (lines.size() > STEPS_LINES) {
-        error(0, -1, std::to_string(lines.size()) + " lines; the steps text holds 24");
+    if (lines.size() > STEP_LINES) {
+        error(0, -1,
+              std::to_string(lines.size()) + " lines; the steps text holds " +
+                  std::to_string(STEP_LINES));
     }
     std::vector<int> sizes = groups(lines);
     for (std::size_t g = 0, first = 0; g < sizes.size(); first += sizes[g++]) {
-        if (sizes[g] > STEP_GROUP_LINES) {
+        if (sizes[g] > STEP_PANEL_LINES) {
             error(0, static_cast<int>(first),
                   "step " + std::to_string(g + 1) + " has " + std::to_string(sizes[g]) +
-                      " lines; the panel holds 7");
+                      " lines; the panel holds " + std::to_string(STEP_PANEL_LINES));
         }
     }
     for (std::size_t k = 0; k < lines.size(); ++k) {
@@ -73,7 +73,8 @@ void Checker::steps() {
 void Checker::example(int r, const Strings& lines, int steps) {
     int n = static_cast<int>(lines.size());
     if (n > EXAMPLE_LINES) {
-        error(r, -1, std::to_string(n) + " lines; an example holds 29");
+        error(r, -1,
+              std::to_string(n) + " lines; an example holds " + std::to_string(EXAMPLE_LINES));
     }
     for (int k = 0; k < n; ++k) {
         if (lines[k].empty() && k % 2 == 0) {
@@ -93,8 +94,10 @@ void Checker::example(int r, const Strings& lines, int steps) {
     }
     int drawn = static_cast<int>(
         std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return !l.empty(); }));
-    if (drawn > EXAMPLE_SHOWN_LINES) {
-        error(r, -1, std::to_string(drawn) + " lines to draw; the example's panel shows 7");
+    if (drawn > EXAMPLE_PANEL_LINES) {
+        error(r, -1,
+              std::to_string(drawn) + " lines to draw; the example's panel shows " +
+                  std::to_string(EXAMPLE_PANEL_LINES));
     }
     int results = n < 2 ? 0 : (n - 1) / 2;
     if (steps >= 0 && results < steps) {
