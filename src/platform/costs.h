@@ -59,6 +59,9 @@ constexpr std::int64_t loop_pass(Loop loop) {
         // about 9 us, 85 us and 205 us with the divisor write.
         case Loop::sweep_hold:
             return 4'000;
+        // A note such as where the report went is read in 1.5 s: 30,000 x 50 us.
+        case Loop::note:
+            return 50'000;
     }
     return 0;
 }

@@ -37,8 +37,9 @@ class Backend {
     virtual bool keys_exhausted() const { return false; }
     // A write to a speaker port, at the machine's current time.
     virtual void port_written(int /*port*/, std::uint8_t /*value*/) {}
-    // A printed report is complete in this file (the web page offers it for download).
-    virtual void report_printed(const std::string& /*path*/) {}
+    // A printed report is complete in this file, and counted in the scores
+    // file (the web page offers both for download).
+    virtual void report_printed(const std::string& /*report*/, const std::string& /*scores*/) {}
     // The program ends with this status: save what must be saved.
     virtual void finish(int /*status*/) {}
 };

@@ -12,36 +12,6 @@
 namespace pc {
 namespace {
 
-constexpr const char* USAGE = R"(usage: quad-crusher [options]
-  --backend sdl|headless   a window (default) or no display
-  --scale N                window size N x 320 x 240 (1..10, default 3)
-  --fullscreen             start in full screen (Alt-Enter toggles)
-  --disk DIR               the folder that \ stands for (default: the bundled disk)
-  --drive X=DIR            the folder that drive X: stands for, X being A, B or C
-                           (repeatable; default: the current directory)
-  --printer DIR|lp         where printed reports go (default ./reports); lp also prints them
-  --from-desktop           started from a desktop menu: reports go by default to
-                           "QUAD-CRUSHER reports" in the documents folder (or the home folder)
-  --keys SCRIPT            the keys to type, e.g. "Ann<Enter><wait:500><shot:menu>"; in the
-                           window, typed at the same times as headless, then yours
-  --keys-file FILE         the same, read from a file
-  --screenshots DIR        headless: save <shot:NAME> screens and final.png there
-  --frames MS              headless: also save a screen every MS of virtual time while it
-                           changes, named by that time in milliseconds (t000012300.png)
-  --screen-text FILE       headless: append the text found on each saved screen
-  --trace FILE             JSON lines of key reads, sounds, screens, screenshots and exit
-  --wav FILE               the speaker's output as a 48 kHz WAV; in the window, what the
-                           sound device was handed, in the order it played
-  --demo NAME              play fireworks0, fireworks1, finale, jingles or tunes and exit
-  --seed N                 start the random generator at N instead of 17
-  -h, --help               this text
-  --version                the program's version
-A value follows its option as the next word or after '=' (--scale=4).
-Each printed report is also counted in scores.csv, one line a report, in the same folder.
-Exit status: 0 after the farewell, 1 on a failure, 2 for bad options, 3 when the headless
-key script runs out while the program waits for a key.
-)";
-
 // Every option's getopt value; the short ones are their letter.
 enum Id : int {
     HELP = 'h',
@@ -116,8 +86,18 @@ std::string candidates(std::string_view word) {
 
 // getopt takes the next word as the value even when it is an option itself:
 // "--printer --backend headless" would print into a folder named --backend.
-bool looks_like_option(std::string_view word) {
-    return (word.size() > 2 && word.substr(0, 2) == "--") || word == "-h";
+// Only the options' own names count, so that a key script may begin with "--".
+bool is_option_name(std::string_view word) {
+    if (word == "-h")
+        return true;
+    if (word.substr(0, 2) != "--")
+        return false;
+    word =
+        word.substr(2, word.find('=') == std::string_view::npos ? word.npos : word.find('=') - 2);
+    for (const option& o : LONG_OPTIONS)
+        if (o.name != nullptr && word == o.name)
+            return true;
+    return false;
 }
 
 // long long: long has only 32 bits in the web build, too few for a seed.
@@ -232,10 +212,6 @@ bool Parsing::take(int id, const std::string& value) {
 
 }  // namespace
 
-const char* usage_text() {
-    return USAGE;
-}
-
 bool parse_options(int argc, char** argv, Options& options, std::string& error) {
     options = Options{};
     options.disk = data_folder() + "/disk";
@@ -264,7 +240,7 @@ bool parse_options(int argc, char** argv, Options& options, std::string& error) 
         }
         const std::string value = optarg != nullptr ? optarg : "";
         // A value of its own word that is an option: the value was left out.
-        if (optarg != nullptr && optind == before + 2 && looks_like_option(value))
+        if (optarg != nullptr && optind == before + 2 && is_option_name(value))
             return parsing.fail(name_of(id) + " needs a value (" + value + " is an option; write " +
                                 name_of(id) + "=" + value + " if it is the value)");
         if (optarg != nullptr && value.empty() && id != KEYS)

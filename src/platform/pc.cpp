@@ -244,10 +244,17 @@ void printer_write(const char* text, int length) {
     machine().printer.write(text, length);
 }
 
-void printer_close() {
+Printed printer_close(const ScoreLine& score) {
     Machine& m = machine();
-    if (m.printer.close() && m.backend)
-        m.backend->report_printed(m.printer.last_report());
+    const Printed printed = m.printer.close(score);
+    if (printed != Printed::failed && m.backend)
+        m.backend->report_printed(m.printer.last_report(), m.printer.scores_file());
+    return printed;
+}
+
+const char* printer_report_name() {
+    const std::string& path = machine().printer.last_report();
+    return path.c_str() + (path.rfind('/') + 1);
 }
 
 void write_stdout(const char* text) {

@@ -70,6 +70,7 @@ enum class Loop {
     animation,   // the waits of the reward animations
     click,       // the wait inside a speaker click
     sweep_hold,  // the hold of one step of a tone sweep
+    note,        // a note on screen that needs no key (where a report went)
 };
 void spin(Loop loop, long passes);
 
@@ -111,7 +112,28 @@ void report_unreadable(const char* dos_path);
 // where it went, or that it could not be written.
 bool printer_open();
 void printer_write(const char* text, int length);
-void printer_close();
+
+// The figures of a report, which also become its line of the scores file kept
+// beside the reports, for a teacher to gather in a spreadsheet.
+struct ScoreLine {
+    const char* name;
+    const char* date;
+    const char* file;  // the topic, or the teacher's file
+    int first, last;   // the problems attempted; both 0 when there were none
+    int attempted, correct, percentage;
+    const char* missed;  // the numbers of the missed problems, a blank between
+};
+
+enum class Printed {
+    failed,       // no report was kept
+    saved,        // kept as a file
+    printed,      // kept, and taken by the print spooler
+    not_printed,  // kept, but the spooler would not take it
+};
+Printed printer_close(const ScoreLine& score);
+
+// The file name (without its folder) of the last report kept.
+const char* printer_report_name();
 
 // Standard output of the program (the font loader's messages).
 void write_stdout(const char* text);

@@ -1,6 +1,8 @@
 // The score report on the printer.
 #pragma once
 
+#include "platform/pc.h"
+
 // The figures of a run, counted once when the score screen comes up.
 struct ScoreFigures {
     int missed;     // set flags of problems 1 to 20
@@ -9,5 +11,5 @@ struct ScoreFigures {
     const char* file_name;  // the topic's name, or the teacher's file
 };
 
-// The same summary as the screen's, on the printer.
-void print_score_report(const ScoreFigures& figures);
+// The same summary as the screen's, on the printer; says what became of it.
+pc::Printed print_score_report(const ScoreFigures& figures);

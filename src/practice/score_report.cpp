@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int NUMBER_SIZE = 12;
+constexpr long NOTE_PASSES = 30'000;  // 1.5 s
 
 // A number whose last digit stands at column 36.
 void print_right_aligned(int row, int value) {
@@ -173,6 +174,30 @@ ScoreFigures count_score(int subject, int topic) {
     return figures;
 }
 
+// A line centred in the box of the prompts (columns 4 to 35).
+void print_centred(int row, const char* text) {
+    print_at(row, 4 + (32 - static_cast<int>(strnlen(text, 32))) / 2, text);
+}
+
+// Where the report went, in the printer prompt's place, long enough to be
+// read: the window shows no standard error.
+void show_printed(pc::Printed printed) {
+    const char* name = pc::printer_report_name();
+    const char* lines[2] = {"Report saved as", name};
+    if (printed == pc::Printed::printed)
+        lines[0] = "Printed, and saved as";
+    if (printed == pc::Printed::not_printed)
+        lines[0] = "Not printed; saved as";
+    if (printed == pc::Printed::failed) {
+        lines[0] = "The report could not";
+        lines[1] = "be written.";
+    }
+    fill_pattern(155, 190, 4, 35, 0);
+    print_centred(165, lines[0]);
+    print_centred(175, lines[1]);
+    pc::spin(pc::Loop::note, NOTE_PASSES);
+}
+
 }  // namespace
 
 namespace {
@@ -206,7 +231,7 @@ int score_screen(int subject, int topic, bool run_goes_on) {
                 break;
         }
         if (printer_ready())
-            print_score_report(figures);
+            show_printed(print_score_report(figures));
     }
 }
 

@@ -85,6 +85,9 @@ TEST(Options, ValuesComeAsTheNextWordOrAfterAnEqualsSign) {
         {{"--backend", "headless", "--keys", "-5<Enter>"},
          [](auto& o) { return o.keys.size() == 3; },
          "a key script that begins with -"},
+        {{"--backend", "headless", "--keys", "--x"},
+         [](auto& o) { return o.keys.size() == 3; },
+         "a key script that begins with -- but names no option"},
         {{"--fullscreen", "--seed=7"},
          [](auto& o) { return o.fullscreen && o.seed == 7u; },
          "a flag, then a value"},
@@ -104,6 +107,7 @@ TEST(Options, AFaultIsNamedInTheMessage) {
     } cases[] = {
         {{"--printer", "--backend", "headless"}, "--printer needs a value (--backend is an option"},
         {{"--disk", "-h"}, "--disk needs a value (-h is an option"},
+        {{"--backend=headless", "--keys", "--trace=t"}, "--keys needs a value (--trace=t is an"},
         {{"--scale"}, "--scale needs a value"},
         {{"--disk="}, "--disk needs a value"},
         {{"--trace", ""}, "--trace needs a value"},

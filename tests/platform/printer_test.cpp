@@ -1,11 +1,15 @@
 #include "platform/printer.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "platform/score_file.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -17,46 +21,105 @@ std::string contents(const std::string& path) {
     return all.str();
 }
 
+const pc::ScoreLine ANN = {"Ann", "12/01/88", "Add", 1, 5, 5, 3, 60, "2 4"};
+
+// Prints one report of this text; gives what became of it.
+pc::Printed print(pc::Printer& printer, const std::string& text, const pc::ScoreLine& score = ANN) {
+    if (!printer.open())
+        return pc::Printed::failed;
+    printer.write(text.data(), static_cast<int>(text.size()));
+    return printer.close(score);
+}
+
+// Puts a stand-in lp first on PATH for one scope.
+class FakeLp {
+  public:
+    FakeLp(const qc_test::TempDir& tmp, const std::string& script) {
+        if (!script.empty()) {
+            std::string lp = tmp.write("bin/lp", "#!/bin/sh\n" + script);
+            std::filesystem::permissions(lp, std::filesystem::perms::owner_all);
+        } else {
+            std::filesystem::create_directories(tmp / "bin");
+        }
+        old_path_ = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+        // Without lp of its own, only the empty folder: no lp at all.
+        setenv("PATH", (tmp / "bin" + (script.empty() ? "" : ":" + old_path_)).c_str(), 1);
+    }
+    ~FakeLp() { setenv("PATH", old_path_.c_str(), 1); }
+
+  private:
+    std::string old_path_;
+};
+
 TEST(Printer, ReportsAreNumberedNeverOverwrittenAndEndLinesInCrLf) {
     qc_test::TempDir tmp;
     tmp.write("reports/report-0002.txt", "older report");
     pc::Printer printer;
     printer.configure(tmp / "reports", false);
 
-    ASSERT_TRUE(printer.open());
-    printer.write("Name: Ann\nScore 9\n", 18);
-    printer.close();
+    EXPECT_EQ(print(printer, "Name: Ann\nScore 9\n"), pc::Printed::saved);
     EXPECT_EQ(printer.last_report(), tmp / "reports/report-0003.txt");
     EXPECT_EQ(contents(tmp / "reports/report-0003.txt"), "Name: Ann\r\nScore 9\r\n");
 
-    ASSERT_TRUE(printer.open());
-    printer.write("x", 1);
-    printer.close();
+    EXPECT_EQ(print(printer, "x"), pc::Printed::saved);
     EXPECT_EQ(printer.last_report(), tmp / "reports/report-0004.txt");
     EXPECT_EQ(contents(tmp / "reports/report-0002.txt"), "older report");
-
-    // The numbers go on past four digits.
-    tmp.write("reports/report-9999.txt", "");
-    ASSERT_TRUE(printer.open());
-    printer.close();
-    EXPECT_EQ(printer.last_report(), tmp / "reports/report-10000.txt");
 }
 
-TEST(Printer, WithLpEachReportIsAlsoHandedToTheSpooler) {
+TEST(Printer, NumberingGoesOnPastAnyNameInTheFolder) {
+    struct Case {
+        std::vector<std::string> present;
+        const char* next;
+    } cases[] = {
+        {{}, "report-0001.txt"},
+        {{"report-9999.txt"}, "report-10000.txt"},
+        {{"report-99999999.txt"}, "report-100000000.txt"},
+        // Names that are not the tutor's own numbers are passed over.
+        {{"report-x.txt", "report--5.txt", "report-.txt", "report-7.txt.bak"}, "report-0001.txt"},
+        {{"report-3.txt", "report-123456789012345678901234567890.txt"}, "report-0004.txt"},
+        // At the highest number there is, the lowest free one.
+        {{"report-0001.txt", "report-999999999999.txt"}, "report-0002.txt"},
+    };
+    for (const Case& c : cases) {
+        qc_test::TempDir tmp;
+        for (const std::string& name : c.present)
+            tmp.write("reports/" + name, "kept");
+        pc::Printer printer;
+        printer.configure(tmp / "reports", false);
+        EXPECT_EQ(print(printer, "new"), pc::Printed::saved) << c.next;
+        EXPECT_EQ(printer.last_report(), tmp / "reports/" + c.next);
+        for (const std::string& name : c.present)
+            EXPECT_EQ(contents(tmp / "reports/" + name), "kept") << name;
+    }
+}
+
+TEST(Printer, AReportThatCannotBeWrittenWholeIsRemoved) {
     qc_test::TempDir tmp;
-    // A stand-in lp that notes what it was given.
-    std::string lp =
-        tmp.write("bin/lp", "#!/bin/sh\nprintf '%s|' \"$@\" >> \"$(dirname \"$0\")/../spooled\"\n");
-    std::filesystem::permissions(lp, std::filesystem::perms::owner_all);
-    std::string old_path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
-    setenv("PATH", (tmp / "bin:" + old_path).c_str(), 1);
     pc::Printer printer;
-    printer.configure(tmp / "reports", true);
-    ASSERT_TRUE(printer.open());
-    printer.write("x\n", 2);
-    printer.close();
-    setenv("PATH", old_path.c_str(), 1);
-    EXPECT_EQ(contents(tmp / "spooled"), tmp / "reports/report-0001.txt|");
+    printer.configure(tmp / "reports", false);
+    ASSERT_EQ(print(printer, "first"), pc::Printed::saved);
+    const std::string scores = contents(tmp / "reports/scores.csv");
+
+    // A file size limit fails the writes as a full disk does.
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &small);
+    testing::internal::CaptureStderr();
+    const pc::Printed printed = print(printer, std::string(10'000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, old_handler);
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(printed, pc::Printed::failed);
+    EXPECT_FALSE(std::filesystem::exists(tmp / "reports/report-0002.txt"));
+    EXPECT_NE(
+        said.find("could not be written to " + tmp / "reports/report-0002.txt: File too large"),
+        std::string::npos)
+        << said;
+    EXPECT_EQ(contents(tmp / "reports/scores.csv"), scores);  // not counted either
 }
 
 TEST(Printer, AFolderThatCannotBeMadeFailsTheOpen) {
@@ -64,9 +127,114 @@ TEST(Printer, AFolderThatCannotBeMadeFailsTheOpen) {
     tmp.write("file", "");
     pc::Printer printer;
     printer.configure(tmp / "file/reports", false);
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(printer.open());
     printer.write("lost", 4);  // harmless after a failed open
-    printer.close();
+    EXPECT_EQ(printer.close(ANN), pc::Printed::failed);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Not a directory"), std::string::npos);
+}
+
+TEST(Printer, AnUnfinishedReportIsRemoved) {
+    qc_test::TempDir tmp;
+    pc::Printer printer;
+    printer.configure(tmp / "reports", false);
+    ASSERT_TRUE(printer.open());
+    printer.write("half", 4);
+    printer.discard();
+    EXPECT_TRUE(std::filesystem::is_empty(tmp / "reports"));
+}
+
+TEST(Printer, LpGetsEachReportAndSaysWhyWhenItCannotPrint) {
+    struct Case {
+        const char* lp;  // the stand-in's script; empty: no lp at all
+        pc::Printed printed;
+        const char* said;
+    } cases[] = {
+        {"echo 'request id is desk-1 (1 file(s))'\nprintf '%s|' \"$@\" >> \"$(dirname "
+         "\"$0\")/../spooled\"\n",
+         pc::Printed::printed, ""},
+        {"echo 'lp: Error - No default destination.' >&2\nexit 1\n", pc::Printed::not_printed,
+         "lp could not print report-0001.txt: lp: Error - No default destination.\n"},
+        {"exit 3\n", pc::Printed::not_printed, "lp ended with status 3\n"},
+        {"kill -9 $$\n", pc::Printed::not_printed, "lp was ended by signal 9\n"},
+        {"", pc::Printed::not_printed, "there is no lp command"},
+    };
+    for (const Case& c : cases) {
+        qc_test::TempDir tmp;
+        FakeLp lp(tmp, c.lp);
+        pc::Printer printer;
+        printer.configure(tmp / "reports", true);
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(print(printer, "x\n"), c.printed) << c.lp;
+        const std::string out = testing::internal::GetCapturedStdout();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(out, "") << "lp's chatter reaches the program's output";
+        EXPECT_NE(said.find("report saved in"), std::string::npos);
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        EXPECT_TRUE(std::filesystem::exists(tmp / "reports/report-0001.txt"));
+        if (c.printed == pc::Printed::printed) {
+            EXPECT_EQ(said.find("lp could not"), std::string::npos) << said;
+            EXPECT_EQ(contents(tmp / "spooled"), tmp / "reports/report-0001.txt|");
+        }
+    }
+}
+
+TEST(ScoreFile, EachReportAddsALineAndEarlierLinesStay) {
+    qc_test::TempDir tmp;
+    pc::Printer printer;
+    printer.configure(tmp / "reports", false);
+    ASSERT_EQ(print(printer, "a"), pc::Printed::saved);
+    const std::string first =
+        std::string(pc::score_header()) + "\"Ann\",\"12/01/88\",\"Add\",1,5,5,3,60,\"2 4\"\r\n";
+    EXPECT_EQ(contents(printer.scores_file()), first);
+
+    const pc::ScoreLine none = {"Bo", "", "Factor", 0, 0, 0, 0, 0, ""};
+    ASSERT_EQ(print(printer, "b", none), pc::Printed::saved);
+    EXPECT_EQ(contents(printer.scores_file()), first + "\"Bo\",\"\",\"Factor\",,,0,0,0,\"\"\r\n");
+
+    // A file whose last line was cut short, or that a person emptied.
+    std::ofstream(printer.scores_file(), std::ios::binary) << "name,date\r\n\"Cy\",\"1";
+    ASSERT_EQ(print(printer, "c", none), pc::Printed::saved);
+    EXPECT_EQ(contents(printer.scores_file()),
+              "name,date\r\n\"Cy\",\"1\r\n\"Bo\",\"\",\"Factor\",,,0,0,0,\"\"\r\n");
+    std::ofstream(printer.scores_file(), std::ios::binary).close();
+    ASSERT_EQ(print(printer, "d", none), pc::Printed::saved);
+    EXPECT_EQ(contents(printer.scores_file()).substr(0, 10), "name,date,");
+}
+
+TEST(ScoreFile, TextIsQuotedAndNeverTakenForAFormula) {
+    struct Case {
+        const char* name;
+        const char* line_start;
+    } cases[] = {
+        {"O'Neil", "\"O'Neil\","}, {"Ann, Bo", "\"Ann, Bo\","},    {"\"Al\"", "\"\"\"Al\"\"\","},
+        {"  Ann   ", "\"Ann\","},  {"=1+2", "\"'=1+2\","},         {"+Ann", "\"'+Ann\","},
+        {"-3", "\"'-3\","},        {"@SUM(A1)", "\"'@SUM(A1)\","}, {"", "\"\","},
+    };
+    for (const Case& c : cases) {
+        pc::ScoreLine score = ANN;
+        score.name = c.name;
+        EXPECT_EQ(pc::score_csv_line(score).substr(0, std::strlen(c.line_start)), c.line_start)
+            << c.name;
+    }
+}
+
+TEST(ScoreFile, ALinkOrAFolderInItsPlaceIsNotWrittenThrough) {
+    qc_test::TempDir tmp;
+    const std::string outside = tmp.write("outside.csv", "precious\n");
+    std::filesystem::create_directories(tmp / "a");
+    std::filesystem::create_symlink(outside, tmp / "a/scores.csv");
+    std::filesystem::create_directories(tmp / "b/scores.csv");
+    for (const char* folder : {"a", "b"}) {
+        pc::Printer printer;
+        printer.configure(tmp / folder, false);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(print(printer, "x"), pc::Printed::saved) << folder;  // the report is kept
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("the score could not be added"),
+                  std::string::npos);
+    }
+    EXPECT_EQ(contents(outside), "precious\n");
 }
 
 }  // namespace

@@ -56,10 +56,12 @@ void PracticeTest::write_disk_file(const std::string& name, const std::vector<Re
     test_support::write_record_file(root_ / ("disk/" + name), records);
 }
 
-void PracticeTest::start(const std::string& keys, int mode) {
-    ASSERT_EQ(pc::testing::start(
-                  {"--disk", root_ / "disk", "--printer", root_ / "reports", "--keys", keys}),
-              -1);
+void PracticeTest::start(const std::string& keys, int mode,
+                         const std::vector<std::string>& options) {
+    std::vector<std::string> all = {"--disk",          root_ / "disk", "--printer",
+                                    root_ / "reports", "--keys",       keys};
+    all.insert(all.end(), options.begin(), options.end());
+    ASSERT_EQ(pc::testing::start(all), -1);
     set_graphics_mode();
     reset_program_state();
     std::snprintf(lesson.student_name, sizeof lesson.student_name, "%s", "Ann");

@@ -35,9 +35,9 @@ class PracticeTest : public ::testing::Test {
     void SetUp() override;
 
     void write_disk_file(const std::string& name, const std::vector<Record>& records);
-    // A fresh machine typing these keys, and the lesson state of a new run of
-    // topic 1 ("SIGNED.ADD") at problem 1.
-    void start(const std::string& keys, int mode);
+    // A fresh machine typing these keys (with more options when given), and the
+    // lesson state of a new run of topic 1 ("SIGNED.ADD") at problem 1.
+    void start(const std::string& keys, int mode, const std::vector<std::string>& options = {});
     // What the printer received, as the one report file in the printer folder.
     std::string printed_report() const;
 

@@ -353,8 +353,13 @@ TEST_F(Soak, ThousandsOfProblemsInOneSitting) {
 
     std::vector<fs::path> reports;
     for (const auto& entry : fs::directory_iterator(printer.path()))
-        reports.push_back(entry.path());
+        if (entry.path().filename() != "scores.csv")
+            reports.push_back(entry.path());
     EXPECT_EQ(static_cast<int>(reports.size()), model.prints);
+    // Each report has its line of scores, under the header.
+    std::ifstream scores(printer.path() + "/scores.csv", std::ios::binary);
+    const std::string lines{std::istreambuf_iterator<char>(scores), {}};
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), model.prints + 1);
     ASSERT_FALSE(reports.empty());
     std::sort(reports.begin(), reports.end());  // numbered with four digits
     std::ifstream last(reports.back(), std::ios::binary);

@@ -167,6 +167,9 @@ test('typed keys: dialog, subjects, a right answer praised, the report downloade
   const report = fs.readFileSync(await download.path(), 'latin1');
   assert.match(report, /Ann/);
   assert.match(report, /\r\n/);
+  // The scores file of the visit, its line for the report included.
+  const scores = await page.evaluate(async () => (await fetch(document.getElementById('scores').href)).text());
+  assert.match(scores, /^name,date,file,.*\r\n"Ann",/);
   // Its print button hands the same text to the browser's print dialog.
   await page.evaluate(() => { window.print = () => { window.printed = document.getElementById('print-sheet').textContent; }; });
   await page.click('#reports button');

@@ -24,6 +24,7 @@ int qc_page_frame_due();
 void qc_page_show_frame(const std::uint32_t* pixels);
 void qc_page_play(const std::int16_t* samples, int count);
 void qc_page_offer_report(const char* name, const char* text, int length);
+void qc_page_offer_scores(const char* text, int length);
 void qc_page_ended(int status);
 }
 
@@ -125,11 +126,12 @@ class Web final : public Backend {
         synth_.port_write(static_cast<std::uint64_t>(now_us()), port, value);
     }
 
-    void report_printed(const std::string& path) override {
-        std::ifstream in(path, std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::string name = path.substr(path.rfind('/') + 1);
+    void report_printed(const std::string& report, const std::string& scores) override {
+        const std::string text = whole_file(report);
+        const std::string name = report.substr(report.rfind('/') + 1);
         qc_page_offer_report(name.c_str(), text.data(), static_cast<int>(text.size()));
+        const std::string lines = whole_file(scores);
+        qc_page_offer_scores(lines.data(), static_cast<int>(lines.size()));
     }
 
     void finish(int status) override {
@@ -139,6 +141,12 @@ class Web final : public Backend {
     }
 
   private:
+    // A file the program wrote itself in the page's memory.
+    static std::string whole_file(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+
     // Sleeps, unless a key comes first.
     void give_way(int ms) {
         qc_page_wait(ms);

@@ -302,6 +302,26 @@ mergeInto(LibraryManager.library, {
     link.click();
   },
 
+  // scores.csv, a line for each report of this visit, offered above the
+  // reports and brought up to date with each one.
+  qc_page_offer_scores: function (text, length) {
+    var blob = new Blob([HEAPU8.slice(text, text + length)], {type: 'text/csv'});
+    var link = document.getElementById('scores');
+    if (link) {
+      URL.revokeObjectURL(link.href);
+    } else {
+      var entry = document.createElement('div');
+      link = document.createElement('a');
+      link.id = 'scores';
+      link.download = 'scores.csv';
+      link.textContent = 'scores.csv';
+      entry.appendChild(link);
+      var list = document.getElementById('reports');
+      list.insertBefore(entry, list.firstChild);
+    }
+    link.href = URL.createObjectURL(blob);
+  },
+
   qc_page_ended__deps: ['$QCPage'],
   qc_page_ended: function (status) {
     window.removeEventListener('keydown', QCPage.onKey);
