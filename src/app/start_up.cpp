@@ -57,15 +57,15 @@ int ask_yes_no(int row, const char* question, int field_column, char default_let
 }
 
 // The drive letter, or "~" for a location of the student's own. Returns the
-// letter as it stands in data_path (upper case).
+// letter as it stands in data_path (upper case), or 0 for Esc.
 int ask_drive() {
     char* path = lesson.data_path;
     print_at(125, 2, "Data drive? (A,B,C) <Enter>");
     for (;;) {
         std::memset(path, 0, sizeof lesson.data_path);
         std::memcpy(path, "A:", 2);
-        while (line_input(30, 125, 1, path) == 0) {
-        }
+        if (line_input(30, 125, 1, path) == 0)
+            return 0;
         path[0] = static_cast<char>(to_upper(path[0]));
         if (path[0] == 'A' || path[0] == 'B' || path[0] == 'C' || path[0] == '~')
             return path[0];
@@ -77,22 +77,18 @@ int ask_drive() {
 // longer location is kept whole, without the old text the student did not type
 // over and without trailing blanks, and gets its separator when it lacks one.
 // kept is the length of a location typed before, which the field shows again.
-void ask_location(int kept) {
+// False for Esc.
+bool ask_location(int kept) {
     char* path = lesson.data_path;
     print_at(125, 2, "Where is the data located? <Enter>");
-    int reach = kept;
-    for (;;) {
-        int typed = 0;
-        int result = edit_line(2, 135, LOCATION_WIDTH, path, &typed);
-        if (typed > reach)
-            reach = typed;
-        if (result != 0)
-            break;
-    }
+    int typed = 0;
+    if (edit_line(2, 135, LOCATION_WIDTH, path, &typed) == 0)
+        return false;
+    const int reach = typed > kept ? typed : kept;
     if (reach <= 2) {
         path[2] = '\\';
         path[3] = '\0';
-        return;
+        return true;
     }
     int n = static_cast<int>(strnlen(path, reach));
     while (n > 0 && path[n - 1] == ' ')
@@ -100,6 +96,7 @@ void ask_location(int kept) {
     if (n == 0 || (path[n - 1] != '\\' && path[n - 1] != '/'))
         path[n++] = '\\';
     path[n] = '\0';
+    return true;
 }
 
 // The location typed before, without the separator ask_location put after it,
@@ -112,30 +109,46 @@ int typed_location_length() {
     return n;
 }
 
-// The questions about the data disk, from the question from on.
-void ask_data_location(DiskQuestion from) {
+// The question from, answered; false for Esc.
+bool ask_disk_question(DiskQuestion from) {
     char* path = lesson.data_path;
-    if (from == OWN_DISK) {
-        disk_question = OWN_DISK;
-        std::strcpy(path, "\\");
-        if (!ask_yes_no(105, OWN_DISK_QUESTION, 37, 'N'))
-            return;
-        from = DRIVE;
+    disk_question = from;
+    if (from == LOCATION)
+        return ask_location(typed_location_length());
+    const int drive = ask_drive();
+    if (drive == '~') {
+        disk_question = LOCATION;
+        return ask_location(0);
     }
-    if (from == DRIVE) {
-        disk_question = DRIVE;
-        if (ask_drive() != '~') {
-            path[2] = '\\';
-            path[3] = '\0';
-        } else {
-            disk_question = LOCATION;
-            ask_location(0);
+    path[2] = '\\';
+    path[3] = '\0';
+    return drive != 0;
+}
+
+// The questions about the data disk, from the question from on. Esc at a
+// question or at the wait for the disk goes one question back, so that a student
+// without a disk of their own can still answer N and use the built-in one.
+void ask_data_location(DiskQuestion from) {
+    for (;;) {
+        if (from == OWN_DISK) {
+            disk_question = OWN_DISK;
+            std::strcpy(lesson.data_path, "\\");
+            if (!ask_yes_no(105, OWN_DISK_QUESTION, 37, 'N'))
+                return;
+            from = DRIVE;
         }
-    } else {
-        ask_location(typed_location_length());
-    }
-    print_at(145, 2, "Insert data disk and press <Enter>.");
-    while (read_key() != KEY_ENTER) {
+        if (!ask_disk_question(from)) {
+            from = disk_question == LOCATION ? DRIVE : OWN_DISK;
+        } else {
+            print_at(145, 2, "Insert data disk and press <Enter>.");
+            int key = read_key();
+            while (key != KEY_ENTER && key != KEY_ESC)
+                key = read_key();
+            if (key == KEY_ENTER)
+                return;
+            from = disk_question;  // the question just answered, asked again
+        }
+        fill_rect(120, 185, 1, 38, 0);
     }
 }
 

@@ -42,6 +42,12 @@ TEST_F(StartUp, AnswersBecomeTheLessonsFields) {
         {"<Enter><Enter><Enter>y<Enter>~<Enter>C<Enter><Enter>", "", "        ", 1, "C:\\"},
         {"<Enter><Enter><Enter>y<Enter>~<Enter>D:\\QUAD  <Enter><Enter>", "", "        ", 1,
          "D:\\QUAD\\"},
+        // Esc goes one question back: from the drive to the own-disk question, from
+        // the location to the drive, from the wait for the disk to the last question.
+        {"<Enter><Enter><Enter>y<Enter><Esc>n<Enter>", "", "        ", 1, "\\"},
+        {"<Enter><Enter><Enter>y<Enter>~<Enter>/x<Esc><Esc>n<Enter>", "", "        ", 1, "\\"},
+        {"<Enter><Enter><Enter>y<Enter>~<Enter><Esc>b<Enter><Enter>", "", "        ", 1, "B:\\"},
+        {"<Enter><Enter><Enter>y<Enter>b<Enter><Esc>c<Enter><Enter>", "", "        ", 1, "C:\\"},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -70,7 +76,8 @@ TEST_F(StartUp, WrongAnswersAreShownAndAskedAgain) {
     } cases[] = {
         {"<Enter><Enter>x<Enter>", 85, 32, "X"},
         {"<Enter><Enter><Enter>y<Enter>d<Enter>", 125, 30, "A:"},
-        {"<Enter><Enter><Enter>y<Enter>d<Esc>", 125, 30, "d:"},  // Esc keeps the text
+        // Esc at the drive question: the own-disk question again, with its default.
+        {"<Enter><Enter><Enter>y<Enter>d<Esc>", 105, 37, "N"},
         {"<Enter><Enter><Enter>y<Enter>~<Enter>", 135, 2, "~:"},
     };
     for (const Case& c : cases) {
