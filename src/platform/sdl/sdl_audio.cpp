@@ -10,8 +10,9 @@ namespace {
 constexpr int DEVICE_SAMPLES = 240;
 // When sound starts again after a silence (or the queue ran dry), this much
 // silence goes first, so that the program, which hands on sound only at its
-// own moments, keeps ahead of the device from the first sample on.
-constexpr std::size_t LEAD_SAMPLES = SdlAudio::SAMPLE_RATE * 6 / 1000;
+// own moments, keeps ahead of the device from the first sample on (a sound
+// server, woken, asks for a few buffers at once).
+constexpr std::size_t LEAD_SAMPLES = SdlAudio::SAMPLE_RATE * 12 / 1000;
 // Silence longer than this is not played but left out: the queue runs dry and
 // the device sleeps until the next sound. Shorter rests play as they are.
 constexpr std::size_t HOLD_SAMPLES = SdlAudio::SAMPLE_RATE * 20 / 1000;
