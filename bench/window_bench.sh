@@ -1,6 +1,8 @@
 #!/bin/bash
 # Runs the window benchmarks of build/qc_bench (frame presented, start to title,
-# idle CPU at the name question) on a private Xvfb display, without sound.
+# idle CPU at the name question; key to pixel and idle CPU at a blinking cursor
+# beside the least SDL program) on a private Xvfb display, with SDL's dummy
+# sound device.
 # Usage: bench/window_bench.sh [build-folder]   (default: build)
 set -u
 build=${1:-build}
