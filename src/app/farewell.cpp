@@ -1,4 +1,5 @@
-#include "app/start_up.h"
+#include "app/farewell.h"
+
 #include "device/screen.h"
 #include "platform/pc.h"
 #include "text/print.h"

@@ -1,7 +1,7 @@
 // The one-line editor of every answer field, and the key wait with its blinking
 // underline.
-#include "app/line_editor.h"
-#include "app/start_up.h"
+#include "app/line_input.h"
+
 #include "device/keys.h"
 #include "device/screen.h"
 #include "text/math_text.h"
@@ -47,7 +47,7 @@ int edit_line(int column, int row, int max_length, char* buffer, int* reach) {
             if (p > 0)
                 p--;
         } else if (key >= 32 && key <= 127 && p < max_length) {
-            draw_char(key | FIXED_BIT, 1, column + p, row);
+            draw_char(key | FIXED_BIT, 1, row, column + p);
             buffer[p] = static_cast<char>(key);
             p++;
             if (p > *reach)

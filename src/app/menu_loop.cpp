@@ -4,7 +4,9 @@
 
 #include <cstring>
 
+#include "app/farewell.h"
 #include "app/file_chooser.h"
+#include "app/line_input.h"
 #include "app/menu_picker.h"
 #include "app/start_up.h"
 #include "data/disk_error.h"

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "app/start_up.h"
+#include "app/line_input.h"
 #include "device/keys.h"
 #include "device/screen.h"
 #include "text/math_text.h"
@@ -21,7 +21,7 @@ void toggle_bar(MenuItems items, int index, int top_row, int left_column) {
 }
 
 void echo(int ch, int prompt_row, int prompt_column) {
-    draw_char(ch | FIXED_BIT, 1, prompt_column, prompt_row);
+    draw_char(ch | FIXED_BIT, 1, prompt_row, prompt_column);
 }
 
 int first_char(MenuItems items, int index) {

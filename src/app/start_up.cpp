@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "app/file_chooser.h"
-#include "app/line_editor.h"
+#include "app/line_input.h"
 #include "app/menu_loop.h"
 #include "data/record_file.h"
 #include "device/keys.h"

@@ -1,5 +1,5 @@
-// The program's first minute: title, the start-up questions, and the small
-// pieces the menus share (the line editor, the key wait, the farewell).
+// The program's first minute: the title and the start-up questions that say who
+// is working and where the data disk is.
 #pragma once
 
 extern char title_text[];
@@ -12,6 +12,3 @@ extern char disk_test_path[80];
 void reset_program_state();
 void start_program();  // the start sequence and dialog; goes on into the menu loop
 void start_up_dialog();
-int line_input(int column, int row, int max_length, char* buffer);
-int wait_key_with_cursor(int row, int column);
-[[noreturn]] void say_farewell(int column);

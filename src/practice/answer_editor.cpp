@@ -87,7 +87,7 @@ void poll_while_idle() {
 void draw_in_slot(const char* line, int p, int ch) {
     const int row = large_char_row(line, p);
     const int col = text_col + large_text_width(line, p);
-    draw_char(ch, in_small_text(line, p) ? 1 : 0, col, row);
+    draw_char(ch, in_small_text(line, p) ? 1 : 0, row, col);
 }
 
 void draw_typed_character(const char* line, int p) {

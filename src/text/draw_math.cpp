@@ -51,14 +51,14 @@ void draw_math(const char* s, const Layout& layout) {
             draw_small_glyph(c, row, x);
         } else {
             const int small = in_exponent(s, i) || in_numerator(s, i) || in_denominator(s, i);
-            draw_char(c, small, x, row);  // exponents and fractions in the small font
+            draw_char(c, small, row, x);  // exponents and fractions in the small font
         }
     }
 }
 
 }  // namespace
 
-void draw_char(int ch, int small, int col, int row) {
+void draw_char(int ch, int small, int row, int col) {
     ch &= 0xFF;
     const int w = glyph_width(ch, small);
     const int h = glyph_height(ch, small);

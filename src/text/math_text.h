@@ -9,18 +9,26 @@ constexpr unsigned char FRAC_MID = 4;
 constexpr unsigned char FRAC_CLOSE = 5;
 constexpr unsigned char FIXED_BIT = 0x80;
 
-extern const char OPERATOR_CHARS[];
+extern const char OPERATOR_CHARS[];  // the operators a blank may stand for, the space among them
 
-void mark_fixed(char* s);
-bool is_operator_char(int ch);
-bool is_answer_blank(int ch);
+void mark_fixed(char* s);       // sets FIXED_BIT on every character the large font draws
+bool is_operator_char(int ch);  // one of OPERATOR_CHARS, FIXED_BIT ignored
+bool is_answer_blank(
+    int ch);  // a letter, digit or operator without FIXED_BIT: the student fills it
+// Whether s[i] lies inside an exponent, a numerator or a denominator, by the markup
+// bytes before it (read up to the NUL only).
 bool in_exponent(const char* s, int i);
 bool in_numerator(const char* s, int i);
 bool in_denominator(const char* s, int i);
+// Columns taken by the first n bytes of s, drawn in the large or the small layout.
 int large_text_width(const char* s, int n);
 int small_text_width(const char* s, int n);
+// The pixel row of s[i] drawn from text_row: raised in an exponent, lowered in a denominator.
 int large_char_row(const char* s, int i);
 int small_char_row(const char* s, int i);
-void draw_char(int ch, int small, int col, int row);
+// One character at (row, col): a glyph of the small font (small) or the large one,
+// or the underline or block of an answer blank.
+void draw_char(int ch, int small, int row, int col);
+// The whole line at text_row, text_col, in the large or the small layout.
 void draw_math_large(const char* s);
 void draw_math_small(const char* s);

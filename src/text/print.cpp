@@ -16,7 +16,7 @@ void print_text(const char* s) {
     // blank mark; bytes outside 32..126 just leave their column as it was.
     int x = text_col;
     for (; *s; ++s, ++x) {
-        draw_char((*s & 0xFF) | FIXED_BIT, 1, x, text_row);
+        draw_char((*s & 0xFF) | FIXED_BIT, 1, text_row, x);
     }
 }
 

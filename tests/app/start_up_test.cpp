@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/app_fixture.h"
+#include "app/farewell.h"
 #include "lesson/lesson_state.h"
 #include "platform/machine.h"
 #include "support/headless.h"

@@ -56,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(previous >= 0 && previous <= i);
         if (i < len && is_answer_blank(static_cast<unsigned char>(s[i]))) {
             toggle_slot_cursor(s, i);
-            draw_char(static_cast<unsigned char>(s[i]), i & 1, text_col + large_text_width(s, i),
-                      large_char_row(s, i));
+            draw_char(static_cast<unsigned char>(s[i]), i & 1, large_char_row(s, i),
+                      text_col + large_text_width(s, i));
         }
     }
     draw_math_large(s);

@@ -139,7 +139,7 @@ TEST_F(DrawTest, BlankMarksAndTwiceRestores) {
     };
     const int R = 30, C = 6;
     for (const auto& c : cases) {
-        draw_char(c.ch, c.small, C, R);
+        draw_char(c.ch, c.small, R, C);
         Cells expected;
         add(expected, R + c.top, R + c.bottom, C, c.right ? C + 1 : C);
         EXPECT_EQ(lit_cells(), expected) << char(c.ch) << c.small;
@@ -147,7 +147,7 @@ TEST_F(DrawTest, BlankMarksAndTwiceRestores) {
         if (c.right) {
             EXPECT_EQ(get_cell(R + c.bottom, C + 1), expand_pattern(c.right)) << char(c.ch);
         }
-        draw_char(c.ch, c.small, C, R);
+        draw_char(c.ch, c.small, R, C);
         EXPECT_TRUE(lit_cells().empty()) << char(c.ch) << c.small;
     }
 }

@@ -14,8 +14,6 @@ std::string num(long long v) {
 // first times second, term by term, as hint pairs and steps.
 void multiply_out(Problem& p, const Poly& first, const Poly& second) {
     const Poly prod = first * second;
-    std::vector<MathLine> partials;
-    Poly running;
     std::vector<Poly> pieces;
     for (const Poly& t : terms_of(first)) {
         const Poly part = t * second;
@@ -53,7 +51,7 @@ Problem mono_mul(Rng& rng, int tier) {
         f.push_back(monomial(s * rng.range(count == 3 ? 1 : 2, count == 3 ? 5 : 9), e[0], e[1]));
     }
     Problem p;
-    Poly prod = constant(1), numbers = constant(1);
+    Poly prod = constant(1);
     MathLine problem = plain_line(), times = plain_line();
     int px = 0, py = 0;
     for (const Poly& m : f) {

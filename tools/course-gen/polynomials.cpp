@@ -21,7 +21,6 @@ Poly letters_of(const Poly& term) {
 
 std::vector<MathLine> like_term_sums(const Poly& p, const Poly& q) {
     std::vector<MathLine> lines;
-    Poly all = p + q;
     std::map<Powers, int, Descending> seen;
     for (const auto& [e, c] : p.terms)
         seen[e] |= 1;

@@ -13,7 +13,7 @@ std::uint32_t le32(const std::vector<std::uint8_t>& b, std::size_t at) {
 }
 
 struct Layout {
-    std::size_t glyphs_at, count, bytes_per_glyph, table_at;
+    std::size_t glyphs_at, count, bytes_per_glyph;
     int width, height;
     bool has_table, psf2;
 };
@@ -21,13 +21,12 @@ struct Layout {
 Layout read_header(const std::vector<std::uint8_t>& b) {
     if (b.size() >= 4 && b[0] == 0x36 && b[1] == 0x04) {
         const int mode = b[2];
-        return {4, std::size_t(mode & 1 ? 512 : 256), b[3], 0, 8, b[3], (mode & 6) != 0, false};
+        return {4, std::size_t(mode & 1 ? 512 : 256), b[3], 8, b[3], (mode & 6) != 0, false};
     }
     if (b.size() >= 32 && le32(b, 0) == 0x864ab572) {
         return {le32(b, 8),
                 le32(b, 16),
                 le32(b, 20),
-                0,
                 int(le32(b, 28)),
                 int(le32(b, 24)),
                 (le32(b, 12) & 1) != 0,

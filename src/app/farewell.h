@@ -1,0 +1,4 @@
+#pragma once
+
+// The farewell at column, then the end of the program.
+[[noreturn]] void say_farewell(int column);
