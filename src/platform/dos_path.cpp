@@ -131,7 +131,7 @@ std::string host_folder(std::string_view dos_path, const DosDrives& drives) {
     auto walked = walk(start.base, folder, start.typed);
     std::string host = walked ? walked->path : start.base + "/" + folder;
     if (host.empty())
-        host = "/";
+        host.push_back('/');
     std::error_code error;
     std::filesystem::path absolute = std::filesystem::absolute(host, error);
     std::string shown =
