@@ -69,7 +69,7 @@ void set_graphics_mode() {
 }
 
 int row_offset(int row) {
-    return 80 * (row / 2) + 8192 * (row % 2);
+    return pc::frame_row_offset(row);
 }
 
 std::uint16_t expand_pattern(std::uint8_t pattern) {

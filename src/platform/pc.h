@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "platform/cga.h"
+
 namespace pc {
 
 // --- start and end -------------------------------------------------------
@@ -29,6 +31,7 @@ std::uint32_t random_seed(std::uint32_t program_default);
 // --- video ---------------------------------------------------------------
 
 constexpr int VIDEO_BYTES = 16384;
+static_assert(VIDEO_BYTES == FRAME_BYTES);
 
 // The CGA frame buffer of mode 4 (two interleaved banks of 8192 bytes).
 std::uint8_t* video_memory();

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "platform/cga.h"
+
 namespace pc {
 
 bool save_png(const std::string& path, const std::uint8_t* video) {
@@ -19,8 +21,8 @@ bool save_png(const std::string& path, const std::uint8_t* video) {
         png_init_io(png, out);
         // Two bits a pixel, leftmost pixel in the high bits: exactly the CGA's
         // row format, so the rows go out as they lie in video memory.
-        png_set_IHDR(png, info, 320, 200, 2, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_set_IHDR(png, info, FRAME_WIDTH, FRAME_HEIGHT, 2, PNG_COLOR_TYPE_PALETTE,
+                     PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
         png_color palette[4];
         for (int i = 0; i < 4; ++i)
             palette[i] = {static_cast<png_byte>(PALETTE_RGB[i] >> 16),
@@ -28,8 +30,8 @@ bool save_png(const std::string& path, const std::uint8_t* video) {
                           static_cast<png_byte>(PALETTE_RGB[i])};
         png_set_PLTE(png, info, palette, 4);
         png_write_info(png, info);
-        for (int row = 0; row < 200; ++row)
-            png_write_row(png, video + 80 * (row / 2) + 8192 * (row % 2));
+        for (int row = 0; row < FRAME_HEIGHT; ++row)
+            png_write_row(png, video + frame_row_offset(row));
         png_write_end(png, nullptr);
     }
     png_destroy_write_struct(&png, info != nullptr ? &info : nullptr);

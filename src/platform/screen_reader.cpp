@@ -2,22 +2,23 @@
 
 #include <algorithm>
 
+#include "platform/cga.h"
+
 namespace pc {
 namespace {
 
-constexpr int ROWS = 200, COLUMNS = 40;
+constexpr int ROWS = FRAME_HEIGHT, COLUMNS = FRAME_ROW_BYTES / 2;  // cells of 8 pixels
 
 int offset(int row, int col) {
-    return 80 * (row / 2) + 8192 * (row % 2) + 2 * col;
+    return frame_row_offset(row) + 2 * col;
 }
 
 // The one-bit pattern of a cell whose pixels are all 0 or 3, or -1.
 int cell_pattern(const std::uint8_t* video, int row, int col) {
     int at = offset(row, col);
-    unsigned cell = static_cast<unsigned>(video[at]) << 8 | video[at + 1];
     int pattern = 0;
     for (int pixel = 0; pixel < 8; ++pixel) {
-        unsigned value = cell >> (14 - 2 * pixel) & 3;
+        const int value = byte_pixel(video[at + pixel / 4], pixel % 4);
         if (value == 1 || value == 2)
             return -1;
         pattern = pattern << 1 | (value == 3);
@@ -122,8 +123,7 @@ std::vector<TextRun> ScreenReader::runs(const std::uint8_t* video) const {
 int pixel_colour(const std::uint8_t* video, int row, int x) {
     if (row < 0 || row >= ROWS || x < 0 || x >= 8 * COLUMNS)
         return -1;
-    int at = offset(row, x / 8) + (x % 8) / 4;
-    return video[at] >> (6 - 2 * (x % 4)) & 3;
+    return frame_pixel(video, row, x);
 }
 
 int cell_colour(const std::uint8_t* video, int row, int col) {

@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/png_file.h"
+#include "platform/cga.h"
 #include "support/process.h"
 #include "support/temp_dir.h"
 

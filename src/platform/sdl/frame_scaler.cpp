@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/cga.h"
 #include "platform/pc.h"
-#include "platform/png_file.h"
 
 namespace pc {
 namespace {
 
-constexpr int WIDTH = 320, HEIGHT = 200;
+constexpr int WIDTH = FRAME_WIDTH, HEIGHT = FRAME_HEIGHT;
 
 // a and b mixed, b by weight/256: red and blue in one multiply, green in another.
 std::uint32_t blend(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
@@ -58,21 +58,21 @@ PixelRect FrameScaler::update(const std::uint8_t* video) {
     // The source rectangle that changed, in pixels.
     int sx0 = WIDTH, sx1 = -1, sy0 = HEIGHT, sy1 = -1;
     for (int row = 0; row < HEIGHT; ++row) {
-        int at = 80 * (row / 2) + 8192 * (row % 2);
-        if (drawn_ && std::memcmp(video + at, shown_.data() + at, 80) == 0)
+        int at = frame_row_offset(row);
+        if (drawn_ && std::memcmp(video + at, shown_.data() + at, FRAME_ROW_BYTES) == 0)
             continue;
-        int first = 0, last = 79;
+        int first = 0, last = FRAME_ROW_BYTES - 1;
         if (drawn_) {
             while (video[at + first] == shown_[static_cast<std::size_t>(at + first)])
                 ++first;
             while (video[at + last] == shown_[static_cast<std::size_t>(at + last)])
                 --last;
         }
-        std::memcpy(shown_.data() + at, video + at, 80);
+        std::memcpy(shown_.data() + at, video + at, FRAME_ROW_BYTES);
         for (int byte = first; byte <= last; ++byte)
             for (int p = 0; p < 4; ++p)
                 indices_[static_cast<std::size_t>(row * WIDTH + 4 * byte + p)] =
-                    static_cast<std::uint8_t>(video[at + byte] >> (6 - 2 * p) & 3);
+                    static_cast<std::uint8_t>(byte_pixel(video[at + byte], p));
         sx0 = std::min(sx0, 4 * first);
         sx1 = std::max(sx1, 4 * last + 3);
         sy0 = std::min(sy0, row);

@@ -9,11 +9,12 @@ void convert_frame(const std::uint8_t* video, std::uint32_t* pixels, const Frame
     std::array<std::array<std::uint32_t, 4>, 256> quads;
     for (std::size_t byte = 0; byte < quads.size(); ++byte)
         for (std::size_t i = 0; i < 4; ++i)
-            quads[byte][i] = colours[(byte >> (6 - 2 * i)) & 3];
+            quads[byte][i] =
+                colours[byte_pixel(static_cast<std::uint8_t>(byte), static_cast<int>(i))];
     for (int row = 0; row < FRAME_HEIGHT; ++row) {
-        const std::uint8_t* line = video + 80 * (row / 2) + 8192 * (row % 2);
+        const std::uint8_t* line = video + frame_row_offset(row);
         std::uint32_t* out = pixels + row * FRAME_WIDTH;
-        for (int byte = 0; byte < 80; ++byte, out += 4)
+        for (int byte = 0; byte < FRAME_ROW_BYTES; ++byte, out += 4)
             std::memcpy(out, quads[line[byte]].data(), 4 * sizeof(std::uint32_t));
     }
 }

@@ -5,11 +5,9 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/png_file.h"
+#include "platform/cga.h"
 
 namespace pc {
-
-constexpr int FRAME_WIDTH = 320, FRAME_HEIGHT = 200;
 
 using FrameColours = std::array<std::uint32_t, 4>;
 
