@@ -80,9 +80,9 @@ void add_factoring_topics(std::vector<Topic>& topics) {
                       {
                           "&Split the first term and the last",
                           "number: x^2 = x * x (* means times,",
-                          "^2 a raised 2), and 12 = 4 * 3. For",
-                          "3x^2 the brackets start with 3x and",
-                          "x. If all terms share a number,",
+                          "^2 is the raised 2), and 12 = 4 * 3.",
+                          "For 3x^2 the brackets start with 3x",
+                          "and x. If all terms share a number,",
                           "take it out first: it goes in front.",
                           "&The numbers must give the middle",
                           "term. With x^2 they add up to it:",
