@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -21,7 +22,7 @@ void qc_page_start(const char* teacher_folder);
 void qc_page_wait(int ms);
 int qc_page_take_key();
 int qc_page_frame_due();
-void qc_page_show_frame(const std::uint32_t* pixels);
+void qc_page_show_frame(const std::uint32_t* pixels, int top, int rows);
 void qc_page_play(const std::int16_t* samples, int count);
 void qc_page_offer_report(const char* name, const char* text, int length);
 void qc_page_offer_scores(const char* text, int length);
@@ -203,9 +204,21 @@ class Web final : public Backend {
             return;
         if (!now && qc_page_frame_due() == 0)
             return;
+        // Only the band of rows that changed is drawn again: a blinking
+        // cursor costs the page a few rows, not the whole canvas.
+        int top = FRAME_HEIGHT, bottom = 0;
+        for (int row = 0; row < FRAME_HEIGHT; ++row) {
+            std::size_t at = 80 * static_cast<std::size_t>(row >> 1) + 8192 * (row & 1);
+            if (std::memcmp(&shown_[at], &machine_.video[at], 80) != 0) {
+                top = std::min(top, row);
+                bottom = row + 1;
+            }
+        }
         shown_ = machine_.video;
+        if (bottom <= top)
+            return;  // only the bytes between the banks, which show nowhere
         convert_frame(shown_.data(), pixels_.data(), RGBA_BYTE_COLOURS);
-        qc_page_show_frame(pixels_.data());
+        qc_page_show_frame(pixels_.data(), top, bottom - top);
     }
 
     Machine& machine_;

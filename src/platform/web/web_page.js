@@ -85,26 +85,46 @@ mergeInto(LibraryManager.library, {
         c.width = w;
         c.height = h;
       }
+      QCPage.dirtyTop = 0;
+      QCPage.dirtyRows = 200;
       QCPage.draw();
     },
+    dirtyTop: 0, dirtyRows: 200,  // the rows of the frame not drawn yet
+    // Draws the rows that changed (all of them after a resize).
     draw: function () {
       QCPage.framePending = false;
+      var top = QCPage.dirtyTop, rows = QCPage.dirtyRows;
+      QCPage.dirtyTop = 0;
+      QCPage.dirtyRows = 0;
+      if (rows <= 0) return;
       var src = QCPage.source, up = QCPage.upscaled, c = QCPage.screen;
-      src.getContext('2d').putImageData(QCPage.image, 0, 0);
+      src.getContext('2d').putImageData(QCPage.image, 0, 0, 0, top, 320, rows);
       // Sharp at any size: an integer upscale without smoothing to at least
       // the canvas's size, then one smooth scale that only shrinks a little.
-      var uw = 320 * Math.ceil(c.width / 320), uh = 200 * Math.ceil(c.height / 200);
+      var kx = Math.ceil(c.width / 320), ky = Math.ceil(c.height / 200);
+      var uw = 320 * kx, uh = 200 * ky;
       if (up.width !== uw || up.height !== uh) {
         up.width = uw;
         up.height = uh;
+        top = 0;
+        rows = 200;
+        src.getContext('2d').putImageData(QCPage.image, 0, 0);
       }
       var u = up.getContext('2d');
       u.imageSmoothingEnabled = false;
-      u.drawImage(src, 0, 0, uw, uh);
-      var g = c.getContext('2d');
+      u.drawImage(src, 0, top, 320, rows, 0, top * ky, uw, rows * ky);
+      // The smooth scale of a band draws a row more on each side, clipped to
+      // the band, so that its edges come out as a whole redraw's would.
+      var from = Math.max(0, top - 1), to = Math.min(200, top + rows + 1);
+      var g = c.getContext('2d'), sy = c.height / 200;
+      g.save();
+      g.beginPath();
+      g.rect(0, Math.floor(top * sy), c.width, Math.ceil((top + rows) * sy) - Math.floor(top * sy));
+      g.clip();
       g.imageSmoothingEnabled = true;
       g.imageSmoothingQuality = 'low';
-      g.drawImage(up, 0, 0, c.width, c.height);
+      g.drawImage(up, 0, from * ky, uw, (to - from) * ky, 0, from * sy, c.width, (to - from) * sy);
+      g.restore();
       Module['framesDrawn']++;
     },
 
@@ -237,10 +257,13 @@ mergeInto(LibraryManager.library, {
     return QCPage.framePending ? 0 : 1;
   },
 
-  // pixels: 320 x 200 words whose bytes are R, G, B, A.
+  // pixels: 320 x 200 words whose bytes are R, G, B, A; rows from top changed.
   qc_page_show_frame__deps: ['$QCPage'],
-  qc_page_show_frame: function (pixels) {
-    QCPage.image.data.set(HEAPU8.subarray(pixels, pixels + 320 * 200 * 4));
+  qc_page_show_frame: function (pixels, top, rows) {
+    QCPage.image.data.set(HEAPU8.subarray(pixels + top * 1280, pixels + (top + rows) * 1280), top * 1280);
+    var end = Math.max(QCPage.dirtyTop + QCPage.dirtyRows, top + rows);
+    QCPage.dirtyTop = QCPage.dirtyRows > 0 ? Math.min(QCPage.dirtyTop, top) : top;
+    QCPage.dirtyRows = end - QCPage.dirtyTop;
     if (!QCPage.framePending) {
       QCPage.framePending = true;
       requestAnimationFrame(QCPage.draw);
