@@ -1,7 +1,7 @@
 // The real window, once: the program runs on a private Xvfb display, the
 // start-up dialog is answered with keys typed by xdotool, and a screenshot of
 // the window shows the subjects menu at the monitor's shape. The window has the
-// program's icon.
+// program's icon and the class its menu entry names.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -106,6 +106,21 @@ TEST(Window, AnswersTheDialogShowsTheMenuAndEndsWhenClosed) {
                                     env)),
                   0)
             << "no icon";
+        // The desktop ties the window to its menu entry (the dock's icon and
+        // name) by the window's class, which must be the entry's StartupWMClass.
+        const std::string entry =
+            contents(std::string(QC_SOURCE_DIR) + "/dist/org.quadcrusher.QuadCrusher.desktop");
+        const std::string label = "\nStartupWMClass=";
+        const auto key = entry.find(label);
+        const auto from = key == std::string::npos ? entry.size() : key + label.size();
+        const std::string wm_class = entry.substr(from, entry.find('\n', from) - from);
+        EXPECT_FALSE(wm_class.empty()) << "the menu entry names no window class";
+        EXPECT_EQ(
+            wait_status(spawn(
+                {"sh", "-c", "xprop -name QUAD-CRUSHER WM_CLASS | grep -q '\"" + wm_class + "\"$'"},
+                env)),
+            0)
+            << "the window's class is not " << wm_class;
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         // Name, date, sound, the bundled disk: then the subjects menu.
         EXPECT_EQ(wait_status(spawn({"xdotool", "type", "--delay", "60", "Ann"}, env)), 0);
