@@ -28,6 +28,12 @@ for file in share/quad-crusher/FLOW.SET share/quad-crusher/LARGE.SET \
     share/doc/quad-crusher/source-format.md share/doc/quad-crusher/examples/filefile.qd; do
     found "$file" || fail "$file is missing"
 done
+# Every file the man pages' FILES name is there under the name they give it.
+files_named=$(zcat -f "$prefix"/share/man/man*/quad-* |
+    sed -n '/^\.SH FILES/,/^\.SH [^F]/s/^\.I \(\/[^ ]*\)$/\1/p')
+for path in $files_named; do
+    [ -e "$prefix/share/${path#*/share/}" ] || fail "a man page names $path, which is not installed"
+done
 [ ! -e "$prefix/share/quad-crusher/disk/.built" ] || fail "the build's stamp is installed"
 for size in 16 22 24 32 48 64 128 256; do
     icon=$prefix/share/icons/hicolor/${size}x$size/apps/quad-crusher.png
