@@ -204,4 +204,29 @@ TEST(QuadDiskCommands, NothingIsWrittenThroughALink) {
     EXPECT_FALSE(fs::exists(dir / "nowhere"));
 }
 
+// A teacher's draft with faults in two files: check lists them file by file, and
+// in each file from its first line to its last, whichever rule found them.
+TEST(QuadDiskCommands, CheckListsFaultsInTheOrderOfTheirLines) {
+    qc_test::TempDir dir;
+    std::string list = dir.write("FILEFILE.qd", "file FILEFILE list\nname: f.prb\n");
+    // Capitals on line 2, a '/' on line 5, a line too wide on line 8, hints on 13.
+    std::string problems =
+        dir.write("f.qd",
+                  "file f.prb problems\nproblem: Solve for X.\nanswer: [2]\n"
+                  "record\nproblem: 1/2\nanswer: [1]\n"
+                  "record\nproblem: xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\nanswer: [9]\n"
+                  "record\nproblem: 3\nanswer: [3]\n"
+                  "hint: a\nhint: b\nworked: c\nworked: d\n");
+    Ran run = quad_disk({"check", problems, list});
+    EXPECT_EQ(run.status, 1);
+    std::vector<std::string> places;
+    std::istringstream lines(run.err);
+    for (std::string line; std::getline(lines, line);) {
+        places.push_back(line.substr(0, line.find(": ")));
+    }
+    const std::vector<std::string> expected = {list + ":2",     problems + ":1", problems + ":2",
+                                               problems + ":5", problems + ":8", problems + ":13"};
+    EXPECT_EQ(places, expected) << run.err;
+}
+
 }  // namespace

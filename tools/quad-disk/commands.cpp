@@ -8,6 +8,7 @@
 #include "quad-disk/checker.h"
 #include "quad-disk/disk_io.h"
 #include "quad-disk/disk_load.h"
+#include "quad-disk/messages.h"
 #include "quad-disk/source.h"
 
 namespace quad_disk {
@@ -64,7 +65,12 @@ bool wants_help(const std::vector<std::string>& args) {
     return false;
 }
 
-void print(std::ostream& err, const std::vector<Message>& messages) {
+// The messages in the order of the files and lines they name, so that a teacher
+// goes down a file once; those of one place keep the order they were found in.
+void print(std::ostream& err, std::vector<Message> messages) {
+    std::stable_sort(messages.begin(), messages.end(), [](const Message& a, const Message& b) {
+        return reads_before(a.where, b.where);
+    });
     for (const Message& m : messages) {
         err << format_message(m) << "\n";
     }

@@ -65,7 +65,55 @@ const Substitute SUBSTITUTES[] = {
     {"\xE2\x89\xA5", ">="},
 };
 
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The run of digits at the start of text, without its leading zeros.
+std::string_view number_at(std::string_view text, std::size_t& length) {
+    length = 0;
+    while (length < text.size() && is_digit(text[length])) {
+        ++length;
+    }
+    std::string_view digits = text.substr(0, length);
+    while (digits.size() > 1 && digits.front() == '0') {
+        digits.remove_prefix(1);
+    }
+    return digits;
+}
+
 }  // namespace
+
+bool reads_before(std::string_view a, std::string_view b) {
+    while (!a.empty() && !b.empty()) {
+        if (is_digit(a.front()) && is_digit(b.front())) {
+            std::size_t a_length = 0;
+            std::size_t b_length = 0;
+            std::string_view x = number_at(a, a_length);
+            std::string_view y = number_at(b, b_length);
+            if (x.size() != y.size()) {
+                return x.size() < y.size();
+            }
+            if (x != y) {
+                return x < y;
+            }
+            a.remove_prefix(a_length);
+            b.remove_prefix(b_length);
+            continue;
+        }
+        if (a.front() != b.front()) {
+            return static_cast<unsigned char>(a.front()) < static_cast<unsigned char>(b.front());
+        }
+        a.remove_prefix(1);
+        b.remove_prefix(1);
+    }
+    // A place before the longer ones it begins, except a folder: what is said of
+    // the disk as a whole follows what was found in its files.
+    if (a.empty() != b.empty()) {
+        return a.empty() ? b.front() != '/' : a.front() == '/';
+    }
+    return false;
+}
 
 std::string format_message(const Message& message) {
     return message.where + (message.error ? ": error: " : ": warning: ") + message.text;

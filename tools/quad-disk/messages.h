@@ -15,4 +15,9 @@ std::string nearest_word(const std::string& word, const std::vector<std::string>
 // instead, such as "*" for a multiplication sign, or an empty string.
 std::string ascii_instead(std::string_view text);
 
+// Whether the place a message names comes before another's as a reader looks
+// them up: by file, then by line and column as numbers (line 5 before line 11);
+// a folder after the files in it.
+bool reads_before(std::string_view a, std::string_view b);
+
 }  // namespace quad_disk
