@@ -95,7 +95,9 @@ bool open_outputs(Machine& m);
 // Whether something the run wrote could not be written whole.
 bool output_lost(const Machine& m);
 
-// Starts a fresh machine from a command line; the body of pc::boot.
+// The machine replaced by a fresh one, the old one's files closed first.
+Machine& new_machine();
+// Starts a fresh machine from a command line; the body of pc::boot (boot.cpp).
 int boot_machine(int argc, char** argv, bool in_process);
 
 }  // namespace pc

@@ -5,21 +5,12 @@
 #include <iostream>
 
 #include "platform/costs.h"
-#include "platform/data_folder.h"
-#include "platform/folder_check.h"
 #include "platform/machine.h"
 #include "platform/pc_testing.h"
-#ifdef __EMSCRIPTEN__
-#include "platform/web/web_backend.h"
-#else
-#include "platform/headless/headless_backend.h"
-#include "platform/sdl/sdl_backend.h"
-#endif
 
 namespace pc {
 namespace {
 
-constexpr const char* VERSION = "quad-crusher 1.0.0";
 constexpr long MAX_PASSES = 1'000'000'000;  // bounds a charge against overflow
 constexpr long MAX_IDLE_POLLS = 2400;       // two whole blinks of a cursor at 600 polls a phase
 
@@ -72,44 +63,10 @@ void end_program(int status, bool out_of_keys) {
     std::exit(status);
 }
 
-int boot_machine(int argc, char** argv, bool in_process) {
+Machine& new_machine() {
     the_machine.reset();  // the old machine's files and trace close first
     the_machine = std::make_unique<Machine>();
-    Machine& m = machine();
-    m.in_process = in_process;
-    std::string error;
-    if (!parse_options(argc, argv, m.options, error)) {
-        std::cerr << "quad-crusher: " << error << "\n" << usage_text();
-        return 2;
-    }
-    if (m.options.help) {
-        std::cout << usage_text();
-        return 0;
-    }
-    if (m.options.version) {
-        std::cout << VERSION << "\n";
-        return 0;
-    }
-    if (!check_folders(m.options, error)) {
-        std::cerr << "quad-crusher: " << error << "\n";
-        return 2;
-    }
-    if (!open_outputs(m))
-        return 2;
-    m.drives = {m.options.disk, m.options.drives, data_folder()};
-    m.printer.configure(m.options.printer_dir, m.options.printer_lp);
-#ifdef __EMSCRIPTEN__
-    // In a web page the page is the only backend there is.
-    m.backend = make_web_backend(m);
-#else
-    m.backend = m.options.backend == Options::Backend::headless ? make_headless_backend(m)
-                                                                : make_sdl_backend(m);
-#endif
-    return m.backend ? -1 : 1;
-}
-
-int boot(int argc, char** argv) {
-    return boot_machine(argc, argv, false);
+    return machine();
 }
 
 void exit_program(int status) {
@@ -264,16 +221,6 @@ void write_stdout(const char* text) {
 }
 
 namespace testing {
-
-int start(const std::vector<std::string>& options) {
-    std::vector<std::string> args = {"quad-crusher", "--backend", "headless"};
-    args.insert(args.end(), options.begin(), options.end());
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    return boot_machine(static_cast<int>(args.size()), argv.data(), true);
-}
 
 long long virtual_us() {
     return now_us();

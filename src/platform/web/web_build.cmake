@@ -9,14 +9,11 @@ if(NOT EXISTS "${QC_NATIVE_BUILD}/disk/.built")
 endif()
 
 set(QC_WEB_DIR ${CMAKE_SOURCE_DIR}/src/platform/web)
-file(GLOB_RECURSE QC_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
 # No window and no headless runs in a page; screenshots need libpng.
-list(FILTER QC_WEB_SOURCES EXCLUDE REGEX "/src/platform/(sdl|headless)/")
-list(REMOVE_ITEM QC_WEB_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/png_file.cpp
-                                ${CMAKE_SOURCE_DIR}/src/platform/screenshots.cpp)
-
-add_executable(quad-crusher ${QC_WEB_SOURCES})
+add_executable(quad-crusher ${QC_MAIN_SOURCES} ${QC_LESSON_SOURCES} ${QC_MACHINE_SOURCES}
+                            ${QC_WEB_BACKEND_SOURCES} ${QC_BOOT_SOURCES})
 target_include_directories(quad-crusher PRIVATE src)
+qc_warnings(quad-crusher)
 set_target_properties(quad-crusher PROPERTIES
     OUTPUT_NAME index SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 target_link_options(quad-crusher PRIVATE
