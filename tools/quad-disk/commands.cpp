@@ -27,7 +27,8 @@ const char USAGE[] =
     "  new NAME [--kind KIND]   write NAME.qd, a commented source to start from\n"
     "\n"
     "KIND is problems, steps, examples or list. 'quad-disk COMMAND --help' says more;\n"
-    "docs/source-format.md describes the source.\n";
+    "source-format.md (in docs/, and where the documentation is installed) describes\n"
+    "the source.\n";
 
 const char BUILD_HELP[] =
     "usage: quad-disk build SOURCE... -o DIR\n"

@@ -153,8 +153,8 @@ std::string starting_source(const std::string& name, Kind kind) {
     std::string head = "# " + name +
                        ": build it with the other sources of its disk,  quad-disk build *.qd\n"
                        "# -o DISK,  and check it with  quad-disk check DISK\n"
-                       "# (docs/source-format.md tells the whole format). Lines that begin with #\n"
-                       "# are comments.\n\n"
+                       "# (source-format.md, in docs/ or the installed documentation, tells the\n"
+                       "# whole format). Lines that begin with # are comments.\n\n"
                        "file " +
                        name + " " + kind_name(kind) + "\n";
     switch (kind) {
