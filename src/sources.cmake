@@ -32,7 +32,8 @@ set(QC_SDL_SOURCES
     platform/sdl/sdl_backend.cpp platform/sdl/sdl_keys.cpp platform/sdl/window_icon.cpp)
 set(QC_WEB_BACKEND_SOURCES
     platform/web/frame_pixels.cpp platform/web/web_backend.cpp platform/web/web_probe.cpp)
-# The backend chosen from the options, and the program's entry.
+# Starting the machine from the command line, and the program's entry, which
+# names the backends it is built with.
 set(QC_BOOT_SOURCES platform/boot.cpp)
 set(QC_MAIN_SOURCES app/main.cpp)
 

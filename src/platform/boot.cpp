@@ -1,28 +1,22 @@
 // Starting the machine: the options read and checked, the outputs opened, and
 // the backend made that the options ask for.
+#include "platform/boot.h"
+
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "platform/data_folder.h"
 #include "platform/folder_check.h"
-#include "platform/machine.h"
-#include "platform/pc_testing.h"
-#ifdef __EMSCRIPTEN__
-#include "platform/web/web_backend.h"
-#else
 #include "platform/headless/headless_backend.h"
-#include "platform/sdl/sdl_backend.h"
-#endif
+#include "platform/pc_testing.h"
 
 namespace pc {
 namespace {
 
 constexpr const char* VERSION = "quad-crusher 1.0.0";
 
-}  // namespace
-
-int boot_machine(int argc, char** argv, bool in_process) {
+int boot_machine(int argc, char** argv, bool in_process, const BackendMakers& makers) {
     Machine& m = new_machine();
     m.in_process = in_process;
     std::string error;
@@ -46,18 +40,16 @@ int boot_machine(int argc, char** argv, bool in_process) {
         return 2;
     m.drives = {m.options.disk, m.options.drives, data_folder()};
     m.printer.configure(m.options.printer_dir, m.options.printer_lp);
-#ifdef __EMSCRIPTEN__
-    // In a web page the page is the only backend there is.
-    m.backend = make_web_backend(m);
-#else
-    m.backend = m.options.backend == Options::Backend::headless ? make_headless_backend(m)
-                                                                : make_sdl_backend(m);
-#endif
+    const bool headless = m.options.backend == Options::Backend::headless && makers.headless;
+    const BackendMaker make = headless ? makers.headless : makers.window;
+    m.backend = make != nullptr ? make(m) : nullptr;
     return m.backend ? -1 : 1;
 }
 
-int boot(int argc, char** argv) {
-    return boot_machine(argc, argv, false);
+}  // namespace
+
+int boot(int argc, char** argv, const BackendMakers& makers) {
+    return boot_machine(argc, argv, false, makers);
 }
 
 namespace testing {
@@ -69,7 +61,8 @@ int start(const std::vector<std::string>& options) {
     for (std::string& arg : args)
         argv.push_back(arg.data());
     argv.push_back(nullptr);
-    return boot_machine(static_cast<int>(args.size()), argv.data(), true);
+    return boot_machine(static_cast<int>(args.size()), argv.data(), true,
+                        {nullptr, make_headless_backend});
 }
 
 }  // namespace testing

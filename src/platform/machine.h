@@ -97,7 +97,5 @@ bool output_lost(const Machine& m);
 
 // The machine replaced by a fresh one, the old one's files closed first.
 Machine& new_machine();
-// Starts a fresh machine from a command line; the body of pc::boot (boot.cpp).
-int boot_machine(int argc, char** argv, bool in_process);
 
 }  // namespace pc

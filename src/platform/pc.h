@@ -11,12 +11,6 @@ namespace pc {
 
 // --- start and end -------------------------------------------------------
 
-// Reads the platform's own options (--backend, --disk, --keys, ...) and starts
-// the backend. Returns -1 when the lesson should run, or else the exit status
-// the program should end with at once (after --help, --version, a bad option,
-// or a backend that cannot start).
-int boot(int argc, char** argv);
-
 // Ends the program: the headless backend saves its final screen, trace and
 // sound first. Never returns.
 [[noreturn]] void exit_program(int status);
