@@ -64,16 +64,21 @@ void clear_step_panel() {
 }
 
 // The whole example, every step's result included, is shown from the start;
-// empty lines take no room.
+// empty lines take no room. The rule under the problem stands a little lower
+// when the problem's last line holds a fraction, whose denominator would
+// otherwise be struck through; it stays above the first result line.
 void draw_example(const StudyText& example) {
     int n = 0;
+    bool fraction_last = false;
     for (int i = 0; i < 2; ++i) {
         if (!has_text(example, i))
             continue;
         draw_example_line(example.line[i], 13 * n + 10);
+        fraction_last = std::strchr(example.line[i], FRAC_OPEN) != nullptr;
         ++n;
     }
-    fill_rect(13 * n + 7, 13 * n + 7, 0, 39, 1);
+    const int rule = fraction_last ? 13 * (n - 1) + 10 + DENOMINATOR_DEPTH + 1 : 13 * n + 7;
+    fill_rect(rule, rule, 0, 39, 1);
     for (int i = 2; i < example.count; ++i) {
         if (!has_text(example, i))
             continue;

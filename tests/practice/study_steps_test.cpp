@@ -46,6 +46,20 @@ TEST_F(StudySteps, FrameAndFirstStep) {
     EXPECT_TRUE(text_at(27, 8, "6"));
 }
 
+// A fraction's denominator reaches below row 20: the rule goes under it, above
+// the first result line, which keeps its place beside its arrow.
+TEST_F(StudySteps, TheRuleStandsBelowAFractionInTheProblem) {
+    const std::string fraction = std::string("\x03") + "-42" + "\x04" + "7" + "\x05";
+    write_study(TWO_STEPS, {fraction, "", "6", "", "-6", ""}, EXAMPLE_2);
+    EXPECT_FALSE(view(""));
+    for (int column = 1; column < 39; ++column) {
+        EXPECT_EQ(qc_test::cell_colour(24, column), 1) << column;
+        EXPECT_NE(qc_test::cell_colour(20, column), 1) << column;
+    }
+    EXPECT_TRUE(text_at(27, 3, "--->"));
+    EXPECT_TRUE(text_at(27, 8, "6"));
+}
+
 TEST_F(StudySteps, Walks) {
     const struct {
         const char* what;
