@@ -5,6 +5,7 @@
 // Line breaks are ignored, so a long script may be split over lines of a file.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,10 @@ struct ScriptItem {
     long wait_ms = 0;
     std::string shot;  // a plain file name without extension
 };
+
+// A person types the next key no sooner than this after the last one was taken
+// (or after the start): the headless backend's scripts and the page's alike.
+constexpr std::int64_t KEY_GAP_NS = 30'000'000;
 
 constexpr long MAX_WAIT_MS = 3'600'000;  // an hour of virtual time
 constexpr std::size_t MAX_SHOT_NAME = 64;

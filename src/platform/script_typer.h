@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/key_script.h"
 #include "platform/machine.h"
 #include "platform/screenshots.h"
 
@@ -14,10 +15,6 @@ namespace pc {
 
 class ScriptTyper {
   public:
-    // A person types the next key no sooner than this after the last was taken
-    // (or after the start, so the start-up flush finds the buffer empty).
-    static constexpr std::int64_t KEY_GAP_NS = 30'000'000;
-
     ScriptTyper(Machine& machine, Screenshots& shots)
         : machine_(machine), shots_(shots), ready_ns_(KEY_GAP_NS) {}
 

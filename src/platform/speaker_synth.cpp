@@ -80,10 +80,10 @@ std::vector<float> make_step_rows(int sample_rate) {
 // Tabling the step takes a few milliseconds; every synthesiser at the usual
 // rate shares one table.
 std::vector<float> step_rows(int sample_rate) {
-    if (sample_rate != 48000) {
+    if (sample_rate != SAMPLE_RATE) {
         return make_step_rows(sample_rate);
     }
-    static const std::vector<float> rows = make_step_rows(48000);
+    static const std::vector<float> rows = make_step_rows(SAMPLE_RATE);
     return rows;
 }
 

@@ -19,9 +19,12 @@
 
 namespace pc {
 
+// The rate of every PCM stream the speaker makes: the window's, the WAV file's, the page's.
+constexpr int SAMPLE_RATE = 48000;
+
 class SpeakerSynth {
   public:
-    explicit SpeakerSynth(int sample_rate = 48000);
+    explicit SpeakerSynth(int sample_rate = SAMPLE_RATE);
 
     // A write to port 0x42 or 0x61 at virtual time time_us (never earlier than
     // the previous write or render). Other ports are ignored.

@@ -15,7 +15,6 @@ namespace {
 // --wav keeps at most this much of the start of a run (55 MB of samples), so
 // that a script with long waits cannot fill the memory.
 constexpr std::uint64_t MAX_WAV_US = 10ULL * 60 * 1'000'000;
-constexpr int SAMPLE_RATE = 48000;
 
 class Headless final : public Backend {
   public:

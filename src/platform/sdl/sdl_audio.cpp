@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/speaker_synth.h"
+
 namespace pc {
 namespace {
 
@@ -12,17 +14,17 @@ constexpr int DEVICE_SAMPLES = 240;
 // silence goes first, so that the program, which hands on sound only at its
 // own moments, keeps ahead of the device from the first sample on (a sound
 // server, woken, asks for a few buffers at once).
-constexpr std::size_t LEAD_SAMPLES = SdlAudio::SAMPLE_RATE * 12 / 1000;
+constexpr std::size_t LEAD_SAMPLES = SAMPLE_RATE * 12 / 1000;
 // Silence longer than this is not played but left out: the queue runs dry and
 // the device sleeps until the next sound. Shorter rests play as they are.
-constexpr std::size_t HOLD_SAMPLES = SdlAudio::SAMPLE_RATE * 20 / 1000;
+constexpr std::size_t HOLD_SAMPLES = SAMPLE_RATE * 20 / 1000;
 // Silence that would make the queue longer than this is left out: what is
 // heard stays within 50 ms of the program (with the device's buffer).
-constexpr std::size_t MAX_QUEUE_SAMPLES = SdlAudio::SAMPLE_RATE * 40 / 1000;
+constexpr std::size_t MAX_QUEUE_SAMPLES = SAMPLE_RATE * 40 / 1000;
 // The ring's room; far more than the pacing ever puts in it.
-constexpr std::size_t RING_SAMPLES = SdlAudio::SAMPLE_RATE / 2;
+constexpr std::size_t RING_SAMPLES = SAMPLE_RATE / 2;
 // --wav keeps at most ten minutes.
-constexpr std::size_t MAX_RECORDED = SdlAudio::SAMPLE_RATE * 600;
+constexpr std::size_t MAX_RECORDED = SAMPLE_RATE * 600;
 
 bool silent(const std::int16_t* samples, std::size_t count) {
     return std::all_of(samples, samples + count, [](std::int16_t v) { return v == 0; });

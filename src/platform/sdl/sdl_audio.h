@@ -15,8 +15,6 @@ namespace pc {
 
 class SdlAudio {
   public:
-    static constexpr int SAMPLE_RATE = 48000;
-
     SdlAudio() = default;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;

@@ -50,7 +50,7 @@ class Sdl final : public Backend {
           shots_(machine),
           typer_(machine, shots_),
           pacer_(wall_ns(), machine.now_ns),
-          synth_(SdlAudio::SAMPLE_RATE),
+          synth_(SAMPLE_RATE),
           start_ns_(wall_ns()) {
         SDL_StartTextInput();
         audio_.open(!machine.options.wav.empty(), audio_error_);
@@ -132,7 +132,7 @@ class Sdl final : public Backend {
         machine_.trace.sound(now_us(), f.handed, f.short_samples, f.max_queue_us, ended_us);
         // A failed write is said, and counted, when the file is closed.
         if (std::FILE* wav = machine_.wav.get())
-            write_wav(wav, audio_.recorded(), SdlAudio::SAMPLE_RATE);
+            write_wav(wav, audio_.recorded(), SAMPLE_RATE);
     }
 
   private:
@@ -189,7 +189,7 @@ class Sdl final : public Backend {
             std::int64_t wall_virtual = until - pacer_.ahead(wall_ns(), until);
             until = std::min(until, wall_virtual + SOUND_AHEAD_NS);
         } else {
-            until += SpeakerSynth::BLEP_LATENCY_SAMPLES * 1'000'000'000LL / SdlAudio::SAMPLE_RATE;
+            until += SpeakerSynth::BLEP_LATENCY_SAMPLES * 1'000'000'000LL / SAMPLE_RATE;
         }
         if (until <= rendered_ns_)
             return;

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/key_script.h"
 #include "platform/key_table.h"
 #include "platform/pacing.h"
 #include "platform/speaker_synth.h"
@@ -32,7 +33,6 @@ void qc_page_ended(int status);
 namespace pc {
 namespace {
 
-constexpr int SAMPLE_RATE = 48000;
 // Sound goes to the page in pieces of at least this many samples (10 ms), or
 // before the program sleeps: fewer, larger pieces for Web Audio to schedule.
 constexpr std::size_t AUDIO_PIECE = SAMPLE_RATE / 100;
@@ -48,11 +48,6 @@ constexpr std::uint64_t RENDER_SLICE_US = 100'000;
 constexpr std::int64_t MAX_BUSY_NS = 50'000'000;
 // A key wait sleeps until a key comes, waking this often to draw a change.
 constexpr int KEY_WAIT_MS = 1000;
-
-// A person types the next key no sooner than this after the last: the moment
-// the headless backend's key scripts take their screenshots, kept here too so
-// that the page's tests compare the same screens.
-constexpr std::int64_t KEY_GAP_NS = 30'000'000;
 
 // A teacher's disk picked on the page (a folder or a zip file) is put here, and
 // drives A:, B: and C: stand for it, so the dialog's answers work as on a PC.
