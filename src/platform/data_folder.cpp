@@ -6,14 +6,11 @@
 #include <string_view>
 
 namespace pc {
-namespace {
 
 bool is_folder(const std::string& path) {
     struct stat info;
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
-
-}  // namespace
 
 std::string program_folder() {
     char path[4096];

@@ -8,6 +8,9 @@
 
 namespace pc {
 
+// Whether path names a folder (links followed).
+bool is_folder(const std::string& path);
+
 // The folder of the running program, links resolved ("." when unknown).
 std::string program_folder();
 

@@ -1,18 +1,8 @@
 #include "platform/folder_check.h"
 
-#include <sys/stat.h>
-
 #include "platform/data_folder.h"
 
 namespace pc {
-namespace {
-
-bool is_folder(const std::string& path) {
-    struct stat info;
-    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-}  // namespace
 
 bool check_folders(const Options& options, std::string& error) {
     if (options.disk != data_folder() + "/disk" && !is_folder(options.disk)) {
