@@ -52,6 +52,11 @@ int boot(int argc, char** argv, const BackendMakers& makers) {
     return boot_machine(argc, argv, false, makers);
 }
 
+const char* demo_name() {
+    const std::string& demo = machine().options.demo;
+    return demo.empty() ? nullptr : demo.c_str();
+}
+
 namespace testing {
 
 int start(const std::vector<std::string>& options) {

@@ -21,4 +21,7 @@ struct BackendMakers {
 // or a backend that cannot start).
 int boot(int argc, char** argv, const BackendMakers& makers);
 
+// The piece named by --demo, or nullptr when the lesson runs normally.
+const char* demo_name();
+
 }  // namespace pc

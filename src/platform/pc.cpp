@@ -73,11 +73,6 @@ void exit_program(int status) {
     end_program(status);
 }
 
-const char* demo_name() {
-    const std::string& demo = machine().options.demo;
-    return demo.empty() ? nullptr : demo.c_str();
-}
-
 std::uint32_t random_seed(std::uint32_t program_default) {
     return machine().options.seed.value_or(program_default);
 }

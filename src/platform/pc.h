@@ -15,9 +15,6 @@ namespace pc {
 // sound first. Never returns.
 [[noreturn]] void exit_program(int status);
 
-// The piece named by --demo, or nullptr when the lesson runs normally.
-const char* demo_name();
-
 // The seed the random generator starts from: program_default unless --seed
 // names another one.
 std::uint32_t random_seed(std::uint32_t program_default);
