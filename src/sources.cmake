@@ -18,7 +18,7 @@ set(QC_LESSON_SOURCES
 # The PC every backend shares: what pc.h promises, on the virtual clock.
 set(QC_MACHINE_SOURCES
     platform/data_folder.cpp platform/dos_files.cpp platform/dos_path.cpp
-    platform/folder_check.cpp platform/host_file.cpp platform/key_script.cpp
+    platform/folder_check.cpp platform/host_file.cpp platform/host_keys.cpp platform/key_script.cpp
     platform/key_table.cpp platform/machine_outputs.cpp platform/options.cpp
     platform/options_check.cpp platform/output_file.cpp platform/pacing.cpp platform/pc.cpp
     platform/printer.cpp platform/reports_folder.cpp platform/score_file.cpp
@@ -29,7 +29,7 @@ set(QC_SCREENSHOT_SOURCES platform/png_file.cpp platform/screenshots.cpp)
 set(QC_HEADLESS_SOURCES platform/headless/headless_backend.cpp)
 set(QC_SDL_SOURCES
     platform/sdl/frame_presenter.cpp platform/sdl/frame_scaler.cpp platform/sdl/sdl_audio.cpp
-    platform/sdl/sdl_backend.cpp platform/sdl/sdl_keys.cpp platform/sdl/window_icon.cpp)
+    platform/sdl/sdl_backend.cpp platform/sdl/window_icon.cpp)
 set(QC_WEB_BACKEND_SOURCES
     platform/web/frame_pixels.cpp platform/web/web_backend.cpp platform/web/web_probe.cpp)
 # Starting the machine from the command line, and the program's entry, which

@@ -8,13 +8,13 @@
 #include <optional>
 #include <vector>
 
+#include "platform/host_keys.h"
 #include "platform/key_table.h"
 #include "platform/pacing.h"
 #include "platform/screenshots.h"
 #include "platform/script_typer.h"
 #include "platform/sdl/frame_presenter.h"
 #include "platform/sdl/sdl_audio.h"
-#include "platform/sdl/sdl_keys.h"
 #include "platform/speaker_synth.h"
 #include "platform/wav_file.h"
 
@@ -237,7 +237,11 @@ class Sdl final : public Backend {
                     presenter_.toggle_fullscreen();
                     break;
                 }
-                type(host_key(sdl_pc_scan(keysym), sdl_modifier(keysym.mod), 0));
+                const Uint16 mod = keysym.mod;
+                type(host_key(host_scan(keysym.scancode, (mod & KMOD_NUM) != 0),
+                              held_modifier((mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0,
+                                            (mod & KMOD_ALT) != 0),
+                              0));
                 break;
             }
             default:

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/host_keys.h"
 #include "platform/key_script.h"
 #include "platform/key_table.h"
 #include "platform/pacing.h"
@@ -20,6 +21,7 @@
 // The page's side, in web_page.js.
 extern "C" {
 void qc_page_start(const char* teacher_folder);
+void qc_page_key_position(const char* code, int usage);
 void qc_page_wait(int ms);
 int qc_page_take_key();
 int qc_page_frame_due();
@@ -65,6 +67,8 @@ class Web final : public Backend {
         for (std::size_t drive = 0; drive < 3; ++drive)
             if (machine.drives.drives[drive].empty())
                 machine.drives.drives[drive] = TEACHER_FOLDER;
+        for (const HostKeyPosition& position : host_key_positions())
+            qc_page_key_position(position.code, position.usage);
         qc_page_start(TEACHER_FOLDER);
         last_yield_ns_ = wall_ns();
     }
@@ -156,13 +160,10 @@ class Web final : public Backend {
     // is shown at once.
     void take_keys() {
         for (int packed = qc_page_take_key(); packed >= 0; packed = qc_page_take_key()) {
-            int mods = (packed >> 8) & 7;
-            Modifier modifier = (mods & 4) != 0   ? Modifier::alt
-                                : (mods & 2) != 0 ? Modifier::ctrl
-                                : (mods & 1) != 0 ? Modifier::shift
-                                                  : Modifier::none;
+            int mods = (packed >> 8) & 15;
+            Modifier modifier = held_modifier((mods & 1) != 0, (mods & 2) != 0, (mods & 4) != 0);
             auto text = static_cast<char>((packed >> 16) & 0x7F);
-            if (auto key = host_key(packed & 0xFF, modifier, text))
+            if (auto key = host_key(host_scan(packed & 0xFF, (mods & 8) != 0), modifier, text))
                 type_key(*key);
             pacer_.meet(wall_ns(), machine_.now_ns);
         }

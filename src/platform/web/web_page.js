@@ -3,7 +3,7 @@
 mergeInto(LibraryManager.library, {
   $QCPage__deps: ['$callUserCallback', '$FS'],
   $QCPage: {
-    keys: [],             // packed keystrokes not yet taken: scan | mods << 8 | char << 16
+    keys: [],             // packed keystrokes not yet taken: position | mods << 8 | char << 16
     waker: null,          // wakes the program from qc_page_wait
     timer: 0,
     image: null,          // the 320 x 200 frame, as the C++ side last gave it
@@ -11,19 +11,9 @@ mergeInto(LibraryManager.library, {
     screen: null, source: null, upscaled: null,
     audio: null, nextTime: 0,
     teacherFolder: '',    // where a teacher's disk picked on the page goes
-    // DOM key positions to PC scan codes, for the keys that have no text of
-    // their own or that Ctrl and Alt turn into other keys (as in the window).
-    scans: (function () {
-      var s = {Escape: 1, Backspace: 14, Tab: 15, Enter: 28, NumpadEnter: 28, Space: 57,
-               Home: 71, ArrowUp: 72, PageUp: 73, ArrowLeft: 75, ArrowRight: 77, End: 79,
-               ArrowDown: 80, PageDown: 81, Insert: 82, Delete: 83};
-      var letters = [30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50, 49, 24, 25, 16, 19,
-                     31, 20, 22, 47, 17, 45, 21, 44];
-      for (var i = 0; i < 26; i++) s['Key' + String.fromCharCode(65 + i)] = letters[i];
-      for (var d = 1; d <= 10; d++) s['Digit' + (d % 10)] = d + 1;
-      for (var f = 1; f <= 10; f++) s['F' + f] = 58 + f;
-      return s;
-    })(),
+    // The DOM's key positions by the numbers the C++ side's table gives them
+    // (qc_page_key_position); it turns them into the PC's keys.
+    positions: {},
     // Sound is scheduled this far ahead of the audio clock, and what would
     // end further ahead than the limit is dropped (the silence of a time the
     // program skipped), so what is heard stays close to the program.
@@ -61,18 +51,19 @@ mergeInto(LibraryManager.library, {
         else QCPage.screen.requestFullscreen();
         return;
       }
-      var scan = QCPage.scans[e.code] || 0;
+      var position = QCPage.positions[e.code] || 0;
       var altGr = e.getModifierState && e.getModifierState('AltGraph');
       var text = 0;
       if (e.key.length === 1 && ((!e.ctrlKey && !e.altKey) || altGr)) {
         text = e.key.charCodeAt(0);
         if (text < 32 || text > 126) text = 0;
       }
-      if (scan === 0 && text === 0) return;  // the browser's own keys stay its own
+      if (position === 0 && text === 0) return;  // the browser's own keys stay its own
       e.preventDefault();
       var mods = altGr ? (e.shiftKey ? 1 : 0)
                        : (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
-      if (QCPage.keys.length < 64) QCPage.keys.push(scan | mods << 8 | text << 16);
+      if (e.getModifierState && e.getModifierState('NumLock')) mods |= 8;
+      if (QCPage.keys.length < 64) QCPage.keys.push(position | mods << 8 | text << 16);
       QCPage.wake();
     },
     fit: function () {
@@ -217,6 +208,10 @@ mergeInto(LibraryManager.library, {
     },
   },
 
+  qc_page_key_position__deps: ['$QCPage'],
+  qc_page_key_position: function (code, usage) {
+    QCPage.positions[UTF8ToString(code)] = usage;
+  },
   qc_page_start__deps: ['$QCPage'],
   qc_page_start: function (teacherFolder) {
     QCPage.teacherFolder = UTF8ToString(teacherFolder);
