@@ -211,6 +211,25 @@ test('the same keys give the same screens as the headless backend', async (brows
   await page.close();
 });
 
+test('the keypad: the cursor pad without Num Lock, digits with it', async (browser, url) => {
+  const { page, errors } = await openPage(browser, url);
+  await typeAll(page, START);
+  // What a browser reports of a keypad key: its place, its key's name, Num Lock.
+  const keypad = async (code, key, numLock) => {
+    const before = await settledCount(page);
+    await page.evaluate(([code, key, numLock]) => window.dispatchEvent(
+      new KeyboardEvent('keydown', { code, key, modifierNumLock: numLock })), [code, key, numLock]);
+    await page.waitForFunction(n => Module._qc_settled_count() > n, before);
+    return screenText(page);
+  };
+  assert.match(await keypad('Numpad2', 'ArrowDown', false), /choice\? <Enter> 2/);
+  assert.match(await keypad('Numpad2', 'ArrowDown', false), /choice\? <Enter> 3/);
+  assert.match(await keypad('Numpad8', 'ArrowUp', false), /choice\? <Enter> 2/);
+  assert.match(await keypad('Numpad4', '4', true), /choice\? <Enter> 4/);
+  assert.deepStrictEqual(errors, []);
+  await page.close();
+});
+
 test("a teacher's disk picked as a folder, and as a zip file", async (browser, url) => {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'qc-web-disk-'));
   const disk = path.join(work, 'my-disk');
