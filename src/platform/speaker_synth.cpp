@@ -220,11 +220,18 @@ void SpeakerSynth::update_line(std::uint64_t clock) {
 
 // The step is centred HALF samples after the edge, so that every sample it
 // touches is still to come.
+//
+// The samples before it are made now only where every earlier step has passed
+// by then (a cone at rest is cut to silence just as it stood); among dense
+// edges they wait until the ring needs the room, and are then made in a run.
 void SpeakerSynth::add_step(double position, double delta) {
     // position >= 0: the cast is its floor.
-    emit_until(static_cast<std::int64_t>(position) + 1);
-    const std::int64_t first = std::max(emitted_, static_cast<std::int64_t>(position) + 1);
-    const double offset = std::clamp(static_cast<double>(first) - position, 0.0, 1.0);
+    const std::int64_t start = static_cast<std::int64_t>(position) + 1;
+    emit_until(start > settle_after_ ? start
+                                     : start + (static_cast<std::int64_t>(WIDTH) + 1 -
+                                                static_cast<std::int64_t>(RING)));
+    const std::int64_t first = std::max(emitted_, start);
+    const double offset = std::min(std::max(static_cast<double>(first) - position, 0.0), 1.0);
     const float* row = &step_rows_[static_cast<std::size_t>(offset * PHASES + 0.5) * WIDTH];
     const auto d = static_cast<float>(delta);
     // One contiguous run: what falls past the ring's end lies in its spare
@@ -254,9 +261,10 @@ void SpeakerSynth::emit_sample() {
     if (emitted_ > settle_after_ && std::abs(y * AMPLITUDE) < 0.5)
         y = 0.0;
     hp_out_ = y;
-    // Rounded half away from zero, as std::round does, without its call.
-    const double v = std::clamp(y * AMPLITUDE, -32767.0, 32767.0);
-    produced_.push_back(static_cast<std::int16_t>(v + (v >= 0.0 ? 0.5 : -0.5)));
+    // Rounded half away from zero, as std::round does, without its call and
+    // without a branch on the sign, which noise would mispredict.
+    const double v = std::min(std::max(y * AMPLITUDE, -32767.0), 32767.0);
+    produced_.push_back(static_cast<std::int16_t>(v + std::copysign(0.5, v)));
     ++emitted_;
 }
 
