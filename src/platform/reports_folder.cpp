@@ -5,14 +5,16 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <string>
+
+#include "platform/host_file.h"
 
 namespace pc {
 namespace {
 
 constexpr const char* REPORTS_FOLDER_NAME = "QUAD-CRUSHER reports";
 // user-dirs.dirs holds a line a folder; anything far larger is not one.
-constexpr std::uintmax_t MAX_USER_DIRS_BYTES = 64 * 1024;
+constexpr std::size_t MAX_USER_DIRS_BYTES = 64 * 1024;
 
 std::string home_folder() {
     const char* home = std::getenv("HOME");
@@ -24,15 +26,13 @@ std::string home_folder() {
 }
 
 std::string read_small_file(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec) ||
-        std::filesystem::file_size(path, ec) > MAX_USER_DIRS_BYTES || ec)
+    std::string text;
+    const int fd = open_regular_file(path);
+    if (fd < 0)
         return {};
-    std::ifstream in(path, std::ios::binary);
-    std::string text(MAX_USER_DIRS_BYTES, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    return text;
+    const bool whole = read_bounded(fd, MAX_USER_DIRS_BYTES, text);
+    close(fd);
+    return whole ? text : std::string();
 }
 
 // A shell word as xdg-user-dirs-update writes it: "$HOME/Documents" or
