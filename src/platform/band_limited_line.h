@@ -1,0 +1,53 @@
+// The speaker line's changes of level turned into band-limited PCM, with the cone's gentle
+// high-pass.
+//
+// Every change is placed at its exact sub-sample time as a band-limited step,
+// so fast sweeps keep their pitch instead of aliasing into a buzz; the
+// high-pass then lets a held level fade to silence, as a real cone does. The
+// output runs LATENCY_SAMPLES behind the line (the steps are centred that far
+// after their changes).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace pc {
+
+// The rate of every PCM stream the speaker makes: the window's, the WAV file's, the page's.
+constexpr int SAMPLE_RATE = 48000;
+
+class BandLimitedLine {
+  public:
+    static constexpr int HALF_WIDTH = 32;  // samples either side of a change
+    static constexpr int LATENCY_SAMPLES = HALF_WIDTH;
+
+    explicit BandLimitedLine(int sample_rate);
+
+    // The line's level, from 0 (at rest) to 1 (the cone pushed out).
+    double level() const { return line_; }
+    // The line goes to level at position, in samples from the start (never
+    // before an earlier change or the samples already rendered).
+    void change(double position, double level);
+    // Makes the samples before until_sample and appends all those made since
+    // the last call.
+    void render(std::int64_t until_sample, std::vector<std::int16_t>& out);
+
+  private:
+    void add_step(double position, double delta);
+    void emit_sample();
+    void emit_until(std::int64_t until_sample);
+
+    std::vector<float> step_rows_;  // the band-limited step, tabled by phase
+    double line_ = 0.0;
+    std::int64_t emitted_ = 0;       // samples produced so far
+    double settled_ = 0.0;           // sum of the steps that have fully passed
+    std::vector<float> blep_ring_;   // pending step shapes, by sample index
+    std::vector<float> step_ring_;   // pending full steps, by sample index
+    std::int64_t settle_after_ = 0;  // the last sample a step still reaches
+    double hp_in_ = 0.0;
+    double hp_out_ = 0.0;
+    double hp_pole_;
+    std::vector<std::int16_t> produced_;
+};
+
+}  // namespace pc
