@@ -11,12 +11,6 @@
 
 void AppTest::SetUp() {
     reset_program_state();
-    home_ = std::filesystem::current_path();
-    std::filesystem::current_path(QC_BUILD_DIR);
-}
-
-void AppTest::TearDown() {
-    std::filesystem::current_path(home_);
 }
 
 void AppTest::write_problems(const std::string& name, int count) {

@@ -5,17 +5,18 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "support/record_writer.h"
+#include "support/scoped.h"
 #include "support/temp_dir.h"
 
 class AppTest : public ::testing::Test {
   protected:
+    // The program's state back to its load values; tests that run several
+    // cases call it again between them.
     void SetUp() override;
-    void TearDown() override;
 
     // A problem file of count problems, each "6x+3" with the answer "3(2x+1)".
     void write_problems(const std::string& name, int count);
@@ -28,7 +29,8 @@ class AppTest : public ::testing::Test {
     qc_test::TempDir disk;
 
   private:
-    std::filesystem::path home_;
+    // For the whole test, however often SetUp runs; put back at its end.
+    qc_test::InFolder in_build_{QC_BUILD_DIR};
 };
 
 // The index of the one highlighted item of a menu drawn at top_row and

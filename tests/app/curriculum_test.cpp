@@ -73,7 +73,13 @@ TEST(Curriculum, TextsAsTheStudentSeesThem) {
     EXPECT_STREQ(instruction_lines[0][0], "    ");
 }
 
+// The table as the program loads it is the table the reset gives back, which is
+// all a test of one binary can see: tests before this one moved through topics.
 TEST(Curriculum, EveryTopicStartsAtProblemOne) {
+    for (auto& mode : next_problem)
+        for (auto& first : mode)
+            first = 7;
+    reset_curriculum_state();
     for (int mode = 0; mode < 2; mode++)
         for (int t = 0; t < GLOBAL_TOPICS; t++)
             EXPECT_EQ(next_problem[mode][t], 1) << mode << " " << t;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/scoped.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -61,29 +62,23 @@ TEST_F(DosPath, TypedHostPathsAndUnmappedDrives) {
     std::string with_backslashes = tmp.path() + "\\DISK\\FAC.GCF";
     EXPECT_EQ(find(with_backslashes).value_or("none"), tmp / "disk/FAC.GCF");
 
-    const char* old_home = std::getenv("HOME");
-    std::string saved = old_home != nullptr ? old_home : "";
-    setenv("HOME", tmp.path().c_str(), 1);
-    EXPECT_EQ(find("~/Disk/FAC.GCF").value_or("none"), tmp / "disk/FAC.GCF");
-    setenv("HOME", saved.c_str(), 1);
+    {
+        qc_test::Environment env;
+        env.set("HOME", tmp.path());
+        EXPECT_EQ(find("~/Disk/FAC.GCF").value_or("none"), tmp / "disk/FAC.GCF");
+    }
 
     // An unmapped drive is the current directory.
-    auto cwd = std::filesystem::current_path();
-    std::filesystem::current_path(tmp.path());
-    auto found = find("C:\\OUTSIDE");
-    std::filesystem::current_path(cwd);
-    EXPECT_EQ(found.value_or("none"), "./outside");
+    qc_test::InFolder here(tmp.path());
+    EXPECT_EQ(find("C:\\OUTSIDE").value_or("none"), "./outside");
 }
 
 // What the student types as the data location is theirs: ".." may go up in it,
 // while a path on the data disk or a drive stays refused above.
 TEST_F(DosPath, ATypedLocationMayGoUp) {
     EXPECT_EQ(find(tmp / "disk/../outside").value_or("none"), tmp / "disk/../outside");
-    auto cwd = std::filesystem::current_path();
-    std::filesystem::current_path(tmp / "disk");
-    auto found = find("..\\OUTSIDE");
-    std::filesystem::current_path(cwd);
-    EXPECT_EQ(found.value_or("none"), "./../outside");
+    qc_test::InFolder in_disk(tmp / "disk");
+    EXPECT_EQ(find("..\\OUTSIDE").value_or("none"), "./../outside");
 }
 
 TEST_F(DosPath, TheFolderAFileIsLookedForIn) {

@@ -8,6 +8,7 @@
 
 #include "device/screen.h"
 #include "platform/pc.h"
+#include "support/scoped.h"
 #include "support/screen.h"
 #include "support/temp_dir.h"
 #include "text/font.h"
@@ -176,8 +177,7 @@ TEST(Headless, FramesAreSavedWhileTheScreenChanges) {
 TEST(Headless, ScreenTextListsTheTextOfEachScreenshot) {
     qc_test::TempDir tmp;
     // The program finds its font beside itself; the test program is elsewhere.
-    auto cwd = std::filesystem::current_path();
-    std::filesystem::current_path(QC_BUILD_DIR);
+    qc_test::InFolder in_build(QC_BUILD_DIR);
     int status = run_headless({"--keys", "<shot:first>", "--screen-text", tmp / "screens.txt"}, [] {
         load_fonts();
         print_at(50, 3, "Hello there");
@@ -187,7 +187,6 @@ TEST(Headless, ScreenTextListsTheTextOfEachScreenshot) {
         EXPECT_EQ(qc_test::cell_colour(0, 0), 0);
         pc::key_read();
     });
-    std::filesystem::current_path(cwd);
     EXPECT_EQ(status, 3);
     EXPECT_EQ(contents(tmp / "screens.txt"),
               "# first\n50 3 Hello there\n183 15 Try again.\n"

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "platform/dos_files.h"
+#include "support/scoped.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -67,7 +68,6 @@ TEST(HostFile, APlainNameFallsBackPastABrokenEntryInTheCurrentFolder) {
     tmp.write("elsewhere/FLOW.SET", "elsewhere");
     pc::DosDrives drives;
     drives.data_folder = tmp / "prog";
-    const fs::path home = fs::current_path();
     struct Case {
         const char* entry;
         std::function<void(const std::string&)> make;
@@ -86,9 +86,8 @@ TEST(HostFile, APlainNameFallsBackPastABrokenEntryInTheCurrentFolder) {
         fs::remove_all(tmp / "here");
         fs::create_directory(tmp / "here");
         c.make(tmp / "here/flow.set");
-        fs::current_path(tmp / "here");
+        qc_test::InFolder here(tmp / "here");
         EXPECT_EQ(opened("FLOW.SET", drives), c.bytes) << c.entry;
-        fs::current_path(home);
     }
 }
 

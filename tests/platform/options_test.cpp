@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/reports_folder.h"
+#include "support/scoped.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -22,36 +23,7 @@ bool parse(std::vector<std::string> words, pc::Options& options, std::string& er
     return pc::parse_options(static_cast<int>(words.size()), argv.data(), options, error);
 }
 
-// Sets environment variables for one scope and puts the old values back.
-class Environment {
-  public:
-    void set(const char* name, const std::string& value) {
-        const char* old = std::getenv(name);
-        saved_.push_back({name, old != nullptr, old != nullptr ? old : ""});
-        setenv(name, value.c_str(), 1);
-    }
-    void unset(const char* name) {
-        const char* old = std::getenv(name);
-        saved_.push_back({name, old != nullptr, old != nullptr ? old : ""});
-        unsetenv(name);
-    }
-    ~Environment() {
-        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-            if (it->had)
-                setenv(it->name, it->value.c_str(), 1);
-            else
-                unsetenv(it->name);
-        }
-    }
-
-  private:
-    struct Saved {
-        const char* name;
-        bool had;
-        std::string value;
-    };
-    std::vector<Saved> saved_;
-};
+using qc_test::Environment;
 
 TEST(Options, ValuesComeAsTheNextWordOrAfterAnEqualsSign) {
     struct Case {

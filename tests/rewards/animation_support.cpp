@@ -7,6 +7,7 @@
 
 #include "device/screen.h"
 #include "platform/machine.h"
+#include "support/scoped.h"
 #include "text/font.h"
 
 namespace qc_test {
@@ -51,10 +52,8 @@ Screen current_screen() {
 
 void load_program_fonts() {
     // The font loader looks in the current directory first.
-    std::filesystem::path here = std::filesystem::current_path();
-    std::filesystem::current_path(QC_BUILD_DIR);
+    qc_test::InFolder in_build(QC_BUILD_DIR);
     load_fonts();
-    std::filesystem::current_path(here);
 }
 
 bool shows_sprite(const Screen& screen, Sprite sprite, int row, int column) {

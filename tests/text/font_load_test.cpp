@@ -1,6 +1,5 @@
 // Loading the two font files from the current directory.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +7,8 @@
 #include <vector>
 
 #include "platform/pc_testing.h"
+#include "support/scoped.h"
+#include "support/temp_dir.h"
 #include "text/font.h"
 
 namespace {
@@ -16,23 +17,15 @@ namespace fs = std::filesystem;
 
 class FontLoad : public ::testing::Test {
   protected:
-    void SetUp() override {
-        home_ = fs::current_path();
-        dir_ = fs::temp_directory_path() / ("qc-fonts-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-        fs::current_path(dir_);
-        ASSERT_EQ(pc::testing::start({}), -1);
-    }
-    void TearDown() override {
-        fs::current_path(home_);
-        fs::remove_all(dir_);
-    }
+    void SetUp() override { ASSERT_EQ(pc::testing::start({}), -1); }
     void write(const char* name, std::size_t size) {
         std::ofstream(dir_ / name, std::ios::binary)
             .write(std::string(size, '\xA5').data(), std::streamsize(size));
     }
 
-    fs::path home_, dir_;
+    qc_test::TempDir tmp_;
+    fs::path dir_ = tmp_.path();
+    qc_test::InFolder in_dir_{dir_};
 };
 
 TEST_F(FontLoad, FilesOfTheirSizeLoadWhateverTheCaseOfTheirNames) {
