@@ -21,7 +21,7 @@ set(QC_MACHINE_SOURCES
     platform/folder_check.cpp platform/host_file.cpp platform/host_keys.cpp platform/key_script.cpp
     platform/key_table.cpp platform/machine_outputs.cpp platform/options.cpp
     platform/options_check.cpp platform/output_file.cpp platform/pacing.cpp platform/pc.cpp
-    platform/printer.cpp platform/reports_folder.cpp platform/score_file.cpp
+    platform/printer.cpp platform/reports_folder.cpp platform/run.cpp platform/score_file.cpp
     platform/screen_reader.cpp platform/script_typer.cpp platform/speaker_synth.cpp platform/band_limited_line.cpp platform/timer_channel.cpp
     platform/spooler.cpp platform/trace.cpp platform/usage_text.cpp platform/wav_file.cpp)
 # Screenshots as PNG files, for the headless backend and the window alike.

@@ -6,6 +6,7 @@
 #include "lesson/lesson_state.h"
 #include "lesson/random.h"
 #include "platform/pc.h"
+#include "platform/run.h"
 #include "rewards/animations.h"
 #include "sound/speaker.h"
 #include "text/font.h"
@@ -36,7 +37,7 @@ void play_tunes() {
 void run_demo(const char* name) {
     set_graphics_mode();
     load_fonts();
-    seed_random(pc::random_seed(START_SEED));
+    seed_random(run::random_seed(START_SEED));
     lesson.sound_on = 1;
     static_assert(sizeof DEMO_STUDENT <= sizeof lesson.student_name);
     std::memcpy(lesson.student_name, DEMO_STUDENT, sizeof DEMO_STUDENT);

@@ -14,6 +14,7 @@
 #include "lesson/lesson_state.h"
 #include "lesson/random.h"
 #include "platform/pc.h"
+#include "platform/run.h"
 #include "practice/problem_runner.h"
 #include "text/font.h"
 #include "text/math_text.h"
@@ -226,7 +227,7 @@ void start_program() {
 
     mark_fixed(title_text);
     draw_dialog_screen();
-    seed_random(pc::random_seed(START_SEED));
+    seed_random(run::random_seed(START_SEED));
 
     start_up_dialog();
     for (;;) {

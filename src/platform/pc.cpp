@@ -73,10 +73,6 @@ void exit_program(int status) {
     end_program(status);
 }
 
-std::uint32_t random_seed(std::uint32_t program_default) {
-    return machine().options.seed.value_or(program_default);
-}
-
 std::uint8_t* video_memory() {
     return machine().video.data();
 }
@@ -153,10 +149,6 @@ std::uint8_t port_in(int port) {
     Machine& m = machine();
     // Other ports float on the PC's bus and read as all ones.
     return port == 0x61 ? m.port_61 : port == 0x42 ? m.port_42 : 0xFF;
-}
-
-void trace(const char* event, long a, long b, long c) {
-    machine().trace.event(now_us(), event, a, b, c);
 }
 
 int file_open(const char* dos_path) {

@@ -15,10 +15,6 @@ namespace pc {
 // sound first. Never returns.
 [[noreturn]] void exit_program(int status);
 
-// The seed the random generator starts from: program_default unless --seed
-// names another one.
-std::uint32_t random_seed(std::uint32_t program_default);
-
 // --- video ---------------------------------------------------------------
 
 constexpr int VIDEO_BYTES = 16384;
@@ -77,9 +73,6 @@ void screen_work(long cells);
 // Writes are recorded with their time and become sound.
 void port_out(int port, std::uint8_t value);
 std::uint8_t port_in(int port);
-
-// A note for the trace (--trace): what the sound code is playing.
-void trace(const char* event, long a = 0, long b = 0, long c = 0);
 
 // --- DOS files -----------------------------------------------------------
 

@@ -2,6 +2,7 @@
 #include "lesson/lesson_state.h"
 #include "lesson/random.h"
 #include "platform/pc.h"
+#include "platform/run.h"
 #include "sound/speaker.h"
 #include "sound/speaker_port.h"
 
@@ -27,7 +28,7 @@ constexpr Sweep JINGLE_SWEEPS[JINGLES][MAX_SWEEPS] = {
 }  // namespace
 
 void tone_sweep(std::uint16_t from_divisor, std::uint16_t to_divisor, std::uint16_t hold) {
-    pc::trace("sweep", from_divisor, to_divisor, hold);
+    run::trace("sweep", from_divisor, to_divisor, hold);
     load_divisor(from_divisor);
     speaker_on();
     // to_divisor itself is never loaded: from - to steps in all.
@@ -51,7 +52,7 @@ void play_jingle_number(int r) {
     if (r < 0 || r >= JINGLES) {
         return;
     }
-    pc::trace("jingle", r);
+    run::trace("jingle", r);
     for (const Sweep& sweep : JINGLE_SWEEPS[r]) {
         if (sweep.hold == 0) {
             break;

@@ -3,6 +3,7 @@
 
 #include "lesson/lesson_state.h"
 #include "platform/pc.h"
+#include "platform/run.h"
 #include "sound/speaker_port.h"
 
 namespace {
@@ -58,7 +59,7 @@ void play_tone(std::uint16_t divisor, std::uint16_t ticks) {
     if (lesson.sound_on == 0) {
         return;
     }
-    pc::trace("tone", divisor, ticks);
+    run::trace("tone", divisor, ticks);
     load_divisor(divisor);
     speaker_on();
     wait_ticks(ticks);
@@ -69,7 +70,7 @@ void speaker_click() {
     if (lesson.sound_on == 0) {
         return;
     }
-    pc::trace("click");
+    run::trace("click");
     pulse(CLICK_WAIT);
 }
 
@@ -77,7 +78,7 @@ void speaker_noise(std::uint16_t bursts, std::uint16_t steps) {
     if (lesson.sound_on == 0) {
         return;
     }
-    pc::trace("noise", bursts, steps);
+    run::trace("noise", bursts, steps);
     for (std::uint16_t b = 0; b < bursts; ++b) {
         for (std::uint16_t s = 0; s < steps; ++s) {
             // A step of the generator costs about what a pass of the sweep's

@@ -8,6 +8,7 @@
 
 #include "device/screen.h"
 #include "platform/pc.h"
+#include "platform/run.h"
 #include "support/scoped.h"
 #include "support/screen.h"
 #include "support/temp_dir.h"
@@ -34,8 +35,8 @@ TEST(Headless, KeysComeAsAPersonTypesThemAndTheEndOfTheScriptEndsTheRun) {
                               [&] {
                                   // The start-up flush finds nothing.
                                   EXPECT_EQ(pc::key_peek(), 0);
-                                  pc::trace("tone", 2712, 18);
-                                  pc::trace("odd\"name", 1, 2, 3);
+                                  run::trace("tone", 2712, 18);
+                                  run::trace("odd\"name", 1, 2, 3);
                                   for (;;) {
                                       pc::KeyStroke key = pc::key_read();
                                       codes.push_back(key.code * 1000 + key.scan);
