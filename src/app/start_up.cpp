@@ -74,11 +74,11 @@ int ask_drive() {
 }
 
 // The typed location becomes the prefix of every data file. Typing only the
-// drive letter (or nothing) gives the drive's root, as a drive answer does; a
-// longer location is kept whole, without the old text the student did not type
-// over and without trailing blanks, and gets its separator when it lacks one.
-// kept is the length of a location typed before, which the field shows again.
-// False for Esc.
+// drive letter (or nothing) gives the drive's root, as a drive answer does.
+// Else the location is the field as the screen shows it, up to the last cell
+// typed into or shown again (kept: the length of a location typed before, which
+// the field shows again to be edited), without trailing blanks; it gets its
+// separator when it lacks one. False for Esc.
 bool ask_location(int kept) {
     char* path = lesson.data_path;
     print_at(125, 2, "Where is the data located? <Enter>");
@@ -91,7 +91,13 @@ bool ask_location(int kept) {
         path[3] = '\0';
         return true;
     }
-    int n = static_cast<int>(strnlen(path, reach));
+    // A character typed past the old end, after cells the cursor only passed
+    // over, stands where the screen shows it: the cells before it are blanks.
+    for (int i = 0; i < reach; i++) {
+        if (path[i] == '\0')
+            path[i] = ' ';
+    }
+    int n = reach;
     while (n > 0 && path[n - 1] == ' ')
         n--;
     if (n == 0 || (path[n - 1] != '\\' && path[n - 1] != '/'))

@@ -67,6 +67,32 @@ TEST_F(DiskScreen, EscLeadsBackToTheQuestionThatChoseTheDisk) {
     }
 }
 
+// The location question asked again shows the location typed before, to be
+// edited in place; what Enter takes is what the field shows, no more, no less.
+TEST_F(DiskScreen, TheLocationTakenIsTheFieldAsShown) {
+    const std::string back = OWN_DISK + "~<Enter>/nowhere<Enter><Enter><Esc>";
+    const struct {
+        const char* what;
+        std::string keys;
+        const char* shown;  // the field when Enter is pressed, up to its last mark
+    } cases[] = {
+        {"taken again as it was", back, "/nowhere"},
+        {"a shorter one over it keeps the tail it shows", back + "/x", "/xowhere"},
+        {"blanks clear the tail", back + "/x      ", "/x"},
+        {"past the old end, across cells passed over",
+         back + "<Right><Right><Right><Right><Right><Right><Right><Right><Right>z", "/nowhere z"},
+        {"on the first asking too", OWN_DISK + "~<Enter><Right><Right><Right>q", "~: q"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        EXPECT_EQ(run(c.keys + "<Enter>"), 3) << c.what;  // waiting for the disk
+        EXPECT_EQ(qc_test::text_at(145, 2, 12), "Insert data ") << c.what;
+        const std::string field = qc_test::text_at(135, 2, 37);
+        EXPECT_EQ(field.substr(0, field.find_last_not_of(' ') + 1), c.shown) << c.what;
+        EXPECT_EQ(std::string(lesson.data_path), std::string(c.shown) + "\\") << c.what;
+    }
+}
+
 // In a lesson Esc leads back to the menus: here from Study the Steps, whose
 // files the disk lacks (a teacher's disk without the course).
 TEST_F(DiskScreen, EscInALessonLeadsBackToTheMenus) {
