@@ -7,10 +7,6 @@ namespace course {
 
 namespace {
 
-std::string num(long long v) {
-    return std::to_string(v);
-}
-
 Poly random_term(Rng& rng, int cmin, int cmax, int sign, Powers e) {
     return monomial(sign * rng.range(cmin, cmax), e[0], e[1]);
 }

@@ -9,10 +9,6 @@ namespace course {
 
 namespace {
 
-std::string num(long long v) {
-    return std::to_string(v);
-}
-
 // a^2 x^2 - b^2 (or b^2 y^2): the two square roots, drawn by tier.
 struct Squares {
     Poly first, second;  // the roots of the two terms

@@ -8,10 +8,6 @@ namespace course {
 
 namespace {
 
-std::string num(long long v) {
-    return std::to_string(v);
-}
-
 // The greatest common factor and what is left after taking it out, drawn by tier:
 // the rest never has a common factor of its own and starts with a plus.
 struct Split {

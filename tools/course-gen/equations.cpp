@@ -9,10 +9,6 @@ namespace course {
 
 namespace {
 
-std::string num(long long v) {
-    return std::to_string(v);
-}
-
 // "subtract 7 from" / "add 7 to" both sides, for a number to move away from x.
 std::string undo(long long b) {
     return b > 0 ? "subtract " + num(b) + " from" : "add " + num(-b) + " to";

@@ -7,10 +7,6 @@ namespace course {
 
 namespace {
 
-std::string num(long long v) {
-    return std::to_string(v);
-}
-
 // first times second, term by term, as hint pairs and steps.
 void multiply_out(Problem& p, const Poly& first, const Poly& second) {
     const Poly prod = first * second;

@@ -29,6 +29,10 @@ const Topic& topic(int number) {
     return topics[static_cast<std::size_t>(number - 1)];
 }
 
+std::string num(long long v) {
+    return std::to_string(v);
+}
+
 MathLine line_of(const std::string& text) {
     MathLine line = plain_line();
     put(line, text);

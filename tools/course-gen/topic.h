@@ -44,6 +44,7 @@ void add_equation_topics(std::vector<Topic>& topics);
 void add_system_topics(std::vector<Topic>& topics);
 
 // Small helpers the modules share.
+std::string num(long long v);               // a number as the course writes it
 MathLine line_of(const std::string& text);  // plain characters, no markup
 void hint(Problem& p, const MathLine& first, const MathLine& second);
 void hint(Problem& p, const std::string& first, const std::string& second);
