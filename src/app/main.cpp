@@ -1,6 +1,7 @@
 // The executable's edge: the backends this build has, then the lesson.
 #include "app/demo.h"
 #include "app/start_up.h"
+#include "lesson/random.h"
 #include "platform/boot.h"
 #include "platform/pc.h"
 #ifdef __EMSCRIPTEN__
@@ -22,7 +23,7 @@ constexpr pc::BackendMakers BACKENDS = {pc::make_sdl_backend, pc::make_headless_
 }  // namespace
 
 int main(int argc, char** argv) {
-    int status = pc::boot(argc, argv, BACKENDS);
+    int status = pc::boot(argc, argv, BACKENDS, START_SEED);
     if (status >= 0)
         return status;
     if (pc::demo_name() != nullptr)

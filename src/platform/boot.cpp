@@ -3,6 +3,7 @@
 #include "platform/boot.h"
 
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,16 +17,17 @@ namespace {
 
 constexpr const char* VERSION = "quad-crusher 1.0.0";
 
-int boot_machine(int argc, char** argv, bool in_process, const BackendMakers& makers) {
+int boot_machine(int argc, char** argv, bool in_process, const BackendMakers& makers,
+                 std::optional<std::uint32_t> start_seed) {
     Machine& m = new_machine();
     m.in_process = in_process;
     std::string error;
     if (!parse_options(argc, argv, m.options, error)) {
-        std::cerr << "quad-crusher: " << error << "\n" << usage_text();
+        std::cerr << "quad-crusher: " << error << "\n" << usage_text(start_seed);
         return 2;
     }
     if (m.options.help) {
-        std::cout << usage_text();
+        std::cout << usage_text(start_seed);
         return 0;
     }
     if (m.options.version) {
@@ -48,8 +50,8 @@ int boot_machine(int argc, char** argv, bool in_process, const BackendMakers& ma
 
 }  // namespace
 
-int boot(int argc, char** argv, const BackendMakers& makers) {
-    return boot_machine(argc, argv, false, makers);
+int boot(int argc, char** argv, const BackendMakers& makers, std::uint32_t start_seed) {
+    return boot_machine(argc, argv, false, makers, start_seed);
 }
 
 const char* demo_name() {
@@ -67,7 +69,7 @@ int start(const std::vector<std::string>& options) {
         argv.push_back(arg.data());
     argv.push_back(nullptr);
     return boot_machine(static_cast<int>(args.size()), argv.data(), true,
-                        {nullptr, make_headless_backend});
+                        {nullptr, make_headless_backend}, std::nullopt);
 }
 
 }  // namespace testing

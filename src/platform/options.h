@@ -40,7 +40,9 @@ bool parse_options(int argc, char** argv, Options& options, std::string& error);
 // returns false on a fault.
 bool check_options(Options& options, std::string& error);
 
-// The usage text for --help and for faults.
-const char* usage_text();
+// The usage text for --help and for faults. start_seed is where the program
+// starts its random generator, named as --seed's default; a run started in
+// process by a test names none.
+std::string usage_text(std::optional<std::uint32_t> start_seed);
 
 }  // namespace pc

@@ -1,11 +1,13 @@
 // The text of --help, which the manual pages are made from as well: every
 // option, how values are given, and the exit statuses.
+#include <string>
+
 #include "platform/options.h"
 
 namespace pc {
 namespace {
 
-constexpr const char* USAGE = R"(usage: quad-crusher [options]
+constexpr const char* USAGE_TO_SEED = R"(usage: quad-crusher [options]
   --backend sdl|headless   a window (default) or no display
   --scale N                window size N x 320 x 240 (1..10, default 3)
   --fullscreen             start in full screen (Alt-Enter toggles)
@@ -26,7 +28,8 @@ constexpr const char* USAGE = R"(usage: quad-crusher [options]
   --wav FILE               the speaker's output as a 48 kHz WAV; in the window, what the
                            sound device was handed, in the order it played
   --demo NAME              play fireworks0, fireworks1, finale, jingles or tunes and exit
-  --seed N                 start the random generator at N instead of 17
+  --seed N                 start the random generator at N)";
+constexpr const char* USAGE_FROM_SEED = R"(
   -h, --help               this text
   --version                the program's version
 A value follows its option as the next word or after '=' (--scale=4).
@@ -37,8 +40,11 @@ key script runs out while the program waits for a key.
 
 }  // namespace
 
-const char* usage_text() {
-    return USAGE;
+std::string usage_text(std::optional<std::uint32_t> start_seed) {
+    std::string text = USAGE_TO_SEED;
+    if (start_seed)
+        text += " instead of " + std::to_string(*start_seed);
+    return text + USAGE_FROM_SEED;
 }
 
 }  // namespace pc

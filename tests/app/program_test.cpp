@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "app/program_run.h"
+#include "lesson/random.h"
 #include "support/record_writer.h"
 #include "support/temp_dir.h"
 
@@ -55,3 +57,13 @@ TEST(Program, TheWholeDialogThenTheMenusAndTheFarewell) {
 }
 
 }  // namespace
+
+// --help names the seed the generator starts at from where it is kept.
+TEST(Program, HelpNamesTheSeedTheGeneratorStartsAt) {
+    qc_test::TempDir work;
+    ProgramRun help = run_program({"--help"}, "", work.path());
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.output.find("at N instead of " + std::to_string(START_SEED) + "\n"),
+              std::string::npos)
+        << help.output;
+}

@@ -5,6 +5,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/file_list.h"
+#include "practice/study_screen.h"
+#include "quad-disk/checker.h"
 #include "quad-disk/commands.h"
 #include "support/record_writer.h"
 #include "support/temp_dir.h"
@@ -131,6 +134,25 @@ TEST(QuadDiskCommands, NewSourcesBuildAndCheck) {
         list.err.find("FILEFILE.qd:10: error: FILEFILE record 1: fractions.prb is not on the disk"),
         std::string::npos)
         << list.err;
+}
+
+// A starting source names the limits the tutor and check hold its lines to.
+TEST(QuadDiskCommands, NewSourcesNameTheLimitsOfTheirLines) {
+    qc_test::TempDir dir;
+    const struct {
+        const char* name;
+        std::string says;
+    } sources[] = {
+        {"FILEFILE", "at most " + std::to_string(FILE_NAME_CHARS) + " characters"},
+        {"tTOPIC", "up to " + std::to_string(STEP_PANEL_LINES - 1) + " more: lines"},
+        {"tTOPIC", "holds " + std::to_string(quad_disk::STEP_TEXT_COLUMNS) + " characters"},
+        {"signs.prb", "holds " + std::to_string(quad_disk::LARGE_LINE_COLUMNS) + " columns"},
+    };
+    for (const auto& s : sources) {
+        quad_disk({"new", dir / s.name});
+        const std::string text = contents(dir / s.name + ".qd");
+        EXPECT_NE(text.find(s.says), std::string::npos) << s.name << ":\n" << text;
+    }
 }
 
 // build writes nothing that check would reject: the new files are checked with

@@ -8,6 +8,10 @@
 
 namespace quad_disk {
 
+// The width of a line in the tutor's layouts, which check holds lines to.
+constexpr int LARGE_LINE_COLUMNS = 39;  // a problem line, in columns of the large font
+constexpr int STEP_TEXT_COLUMNS = 37;   // a line of a steps text (columns 2..38)
+
 struct DiskFile {
     std::string name;     // its name on the disk
     std::string display;  // how messages name it: its host path

@@ -13,8 +13,6 @@ namespace quad_disk {
 
 namespace {
 
-constexpr int LARGE_LINE_COLUMNS = 39;
-
 // What to write for a character the large font lacks, where there is something.
 std::string instead(const std::string& missing) {
     return missing.find("'/'") != std::string::npos ? ": for '/' write a fraction, {a}/{b}" : "";
@@ -40,7 +38,9 @@ void Checker::large_line(int r, int s, const std::string& line) {
     }
     int width = large_text_width(line.c_str(), static_cast<int>(line.size()));
     if (width > LARGE_LINE_COLUMNS) {
-        error(r, s, std::to_string(width) + " columns wide; a line holds 39");
+        error(r, s,
+              std::to_string(width) + " columns wide; a line holds " +
+                  std::to_string(LARGE_LINE_COLUMNS));
     }
     capitals(r, s, line);
 }

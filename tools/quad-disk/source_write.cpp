@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "data/file_list.h"
+#include "practice/study_screen.h"
+#include "quad-disk/checker.h"
 #include "quad-disk/labels.h"
 #include "quad-disk/source.h"
 
@@ -163,7 +166,9 @@ std::string starting_source(const std::string& name, Kind kind) {
                    "\n# One record a problem: one or two problem lines, one or two answer lines.\n"
                    "# In an answer line the student types what stands in [brackets]; the rest\n"
                    "# is printed. x^2 and x^{10} are exponents, {x+1}/{2} a fraction. Letters\n"
-                   "# are shown, and expected, in lower case. A line holds 39 columns of the\n"
+                   "# are shown, and expected, in lower case. A line holds " +
+                   std::to_string(LARGE_LINE_COLUMNS) +
+                   " columns of the\n"
                    "# large font: about 18 characters, as most take two columns.\n"
                    "record 1\n"
                    "problem: solve for x.\n"
@@ -183,7 +188,10 @@ std::string starting_source(const std::string& name, Kind kind) {
         case Kind::steps:
             return head +
                    "\n# The explanation of each step of the worked examples: a step: line, then\n"
-                   "# up to six more: lines. A line holds 37 characters.\n"
+                   "# up to " +
+                   std::to_string(STEP_PANEL_LINES - 1) + " more: lines. A line holds " +
+                   std::to_string(STEP_TEXT_COLUMNS) +
+                   " characters.\n"
                    "step: Take 3 from both sides.\n"
                    "more: What you do to one side,\n"
                    "more: do to the other.\n"
@@ -205,7 +213,9 @@ std::string starting_source(const std::string& name, Kind kind) {
         case Kind::list:
             return head +
                    "\n# The teacher's problem files, in the order the chooser shows them: one\n"
-                   "# name a line, at most 20 characters, each a problems file on this disk.\n"
+                   "# name a line, at most " +
+                   std::to_string(FILE_NAME_CHARS) +
+                   " characters, each a problems file on this disk.\n"
                    "name: fractions.prb\n"
                    "name: signs.prb\n";
     }

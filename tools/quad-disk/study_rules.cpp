@@ -12,8 +12,7 @@ namespace quad_disk {
 
 namespace {
 
-constexpr int STEP_TEXT_COLUMNS = 37;  // columns 2..38
-constexpr int EXAMPLE_COLUMNS = 31;    // columns 8..38
+constexpr int EXAMPLE_COLUMNS = 31;  // columns 8..38
 
 // The groups of a steps text: the number of lines of each.
 std::vector<int> groups(const Strings& lines) {
@@ -56,7 +55,8 @@ void Checker::steps() {
         int shown = static_cast<int>(lines[k].size()) - (group_first && !lines[k].empty());
         if (shown > STEP_TEXT_COLUMNS) {
             error(0, static_cast<int>(k),
-                  std::to_string(shown) + " characters; a step line holds 37");
+                  std::to_string(shown) + " characters; a step line holds " +
+                      std::to_string(STEP_TEXT_COLUMNS));
         }
         for (unsigned char b : lines[k]) {
             if ((b & 0x7F) < 32 || (b & 0x7F) == 127) {
