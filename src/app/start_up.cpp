@@ -16,6 +16,7 @@
 #include "platform/pc.h"
 #include "platform/run.h"
 #include "practice/problem_runner.h"
+#include "sound/speaker.h"
 #include "text/font.h"
 #include "text/math_text.h"
 #include "text/print.h"
@@ -212,6 +213,7 @@ void reset_program_state() {
     reset_curriculum_state();
     reset_record_reader();
     reset_praise_count();
+    reset_noise();
     // The title changes only by the marks mark_fixed gives it when first drawn.
     for (char* c = title_text; *c != 0; ++c)
         *c = static_cast<char>(*c & 0x7F);

@@ -40,7 +40,12 @@ void pulse(long wait) {
 
 }  // namespace
 
-std::uint16_t noise_state = 0;
+constexpr std::uint16_t NOISE_AT_LOAD = 0;
+std::uint16_t noise_state = NOISE_AT_LOAD;
+
+void reset_noise() {
+    noise_state = NOISE_AT_LOAD;
+}
 
 void load_divisor(std::uint16_t divisor) {
     pc::port_out(TIMER_DATA_PORT, static_cast<std::uint8_t>(divisor & 0xFF));

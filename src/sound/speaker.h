@@ -12,6 +12,7 @@ struct Note {
 extern const Note SHORT_TUNE[10];
 extern const Note FINALE_TUNE[48];
 extern std::uint16_t noise_state;  // the noise generator, kept from one burst to the next
+void reset_noise();                // as the program loads it, for tests that run it again
 
 // A square wave of 1,193,182 / divisor Hz for ticks of the 18.2 Hz clock.
 void play_tone(std::uint16_t divisor, std::uint16_t ticks);

@@ -1,5 +1,6 @@
-// Where the lesson's random generator starts: at the program's seed, or where
-// --seed says, for the whole program and for a piece played on its own alike.
+// Each run starts as the program loads: the random generator at the program's
+// seed or where --seed says, and nothing left over from a run before it in the
+// same process.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "app/start_up.h"
 #include "lesson/random.h"
 #include "support/headless.h"
+#include "support/process.h"
 
 namespace {
 
@@ -20,9 +22,9 @@ int first_draw(std::uint32_t seed) {
     return draw_random();
 }
 
-class RandomSeed : public AppTest {};
+class RunStart : public AppTest {};
 
-TEST_F(RandomSeed, TheRunStartsTheGeneratorWhereItsOptionsSay) {
+TEST_F(RunStart, TheGeneratorStartsWhereTheOptionsSay) {
     struct Case {
         std::vector<std::string> options;
         std::uint32_t seed;
@@ -48,6 +50,19 @@ TEST_F(RandomSeed, TheRunStartsTheGeneratorWhereItsOptionsSay) {
         const int after_demo = draw_random();
         EXPECT_EQ(after_demo, first_draw(c.seed)) << "demo, " << label;
     }
+}
+
+TEST_F(RunStart, ARunAgainSoundsTheSame) {
+    // The finale's noise comes from a generator of its own, kept from burst to burst.
+    std::string sound[2];
+    for (std::string& wav : sound) {
+        reset_program_state();
+        const std::string path = disk / "finale.wav";
+        EXPECT_EQ(qc_test::run_headless({"--wav", path}, [] { run_demo("finale"); }), 0);
+        wav = qc_test::contents(path);
+    }
+    ASSERT_FALSE(sound[0].empty());
+    EXPECT_TRUE(sound[0] == sound[1]);
 }
 
 }  // namespace
