@@ -23,7 +23,9 @@ set(QC_MACHINE_SOURCES
     platform/options_check.cpp platform/output_file.cpp platform/pacing.cpp platform/pc.cpp
     platform/printer.cpp platform/reports_folder.cpp platform/run.cpp platform/score_file.cpp
     platform/screen_reader.cpp platform/script_typer.cpp platform/speaker_synth.cpp platform/band_limited_line.cpp platform/timer_channel.cpp
-    platform/spooler.cpp platform/trace.cpp platform/usage_text.cpp platform/wav_file.cpp)
+    platform/trace.cpp platform/usage_text.cpp platform/wav_file.cpp)
+# The print spooler of a desktop system; a web page has none (web/web_spooler.cpp).
+set(QC_SPOOLER_SOURCES platform/spooler.cpp)
 # Screenshots as PNG files, for the headless backend and the window alike.
 set(QC_SCREENSHOT_SOURCES platform/png_file.cpp platform/screenshots.cpp)
 set(QC_HEADLESS_SOURCES platform/headless/headless_backend.cpp)
@@ -31,13 +33,18 @@ set(QC_SDL_SOURCES
     platform/sdl/frame_presenter.cpp platform/sdl/frame_scaler.cpp platform/sdl/sdl_audio.cpp
     platform/sdl/sdl_backend.cpp platform/sdl/window_icon.cpp)
 set(QC_WEB_BACKEND_SOURCES
-    platform/web/frame_pixels.cpp platform/web/web_backend.cpp platform/web/web_probe.cpp)
-# Starting the machine from the command line, and the program's entry, which
-# names the backends it is built with.
+    platform/web/frame_pixels.cpp platform/web/web_backend.cpp platform/web/web_probe.cpp
+    platform/web/web_spooler.cpp)
+# Starting the machine from the command line; the program from there to its
+# end; and the entries of the desktop's program and of the web page, each naming
+# the backends of its build.
 set(QC_BOOT_SOURCES platform/boot.cpp)
+set(QC_ENTRY_SOURCES app/program_main.cpp)
 set(QC_MAIN_SOURCES app/main.cpp)
+set(QC_WEB_MAIN_SOURCES app/web_main.cpp)
 
-foreach(list QC_LESSON_SOURCES QC_MACHINE_SOURCES QC_SCREENSHOT_SOURCES QC_HEADLESS_SOURCES
-             QC_SDL_SOURCES QC_WEB_BACKEND_SOURCES QC_BOOT_SOURCES QC_MAIN_SOURCES)
+foreach(list QC_LESSON_SOURCES QC_MACHINE_SOURCES QC_SPOOLER_SOURCES QC_SCREENSHOT_SOURCES
+             QC_HEADLESS_SOURCES QC_SDL_SOURCES QC_WEB_BACKEND_SOURCES QC_BOOT_SOURCES
+             QC_ENTRY_SOURCES QC_MAIN_SOURCES QC_WEB_MAIN_SOURCES)
     list(TRANSFORM ${list} PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
 endforeach()

@@ -1,6 +1,5 @@
 #include "platform/spooler.h"
 
-#ifndef __EMSCRIPTEN__
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -14,16 +13,9 @@
 #include <filesystem>
 
 extern char** environ;
-#endif
 
 namespace pc {
 
-#ifdef __EMSCRIPTEN__
-// A web page has no spooler: it offers the report as a download instead.
-std::string spool_report(const std::string&) {
-    return "a web page has no print spooler";
-}
-#else
 namespace {
 
 // lp answers at once when the spooler is up, and in a few seconds when it is
@@ -115,6 +107,5 @@ std::string spool_report(const std::string& relative) {
         return "lp was ended by signal " + std::to_string(WTERMSIG(status));
     return "lp ended with status " + std::to_string(WEXITSTATUS(status));
 }
-#endif
 
 }  // namespace pc

@@ -204,8 +204,8 @@ class Web final : public Backend {
         // cursor costs the page a few rows, not the whole canvas.
         int top = FRAME_HEIGHT, bottom = 0;
         for (int row = 0; row < FRAME_HEIGHT; ++row) {
-            std::size_t at = 80 * static_cast<std::size_t>(row >> 1) + 8192 * (row & 1);
-            if (std::memcmp(&shown_[at], &machine_.video[at], 80) != 0) {
+            const int at = frame_row_offset(row);
+            if (std::memcmp(&shown_[at], &machine_.video[at], FRAME_ROW_BYTES) != 0) {
                 top = std::min(top, row);
                 bottom = row + 1;
             }

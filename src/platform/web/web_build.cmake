@@ -10,8 +10,8 @@ endif()
 
 set(QC_WEB_DIR ${CMAKE_SOURCE_DIR}/src/platform/web)
 # No window and no headless runs in a page; screenshots need libpng.
-add_executable(quad-crusher ${QC_MAIN_SOURCES} ${QC_LESSON_SOURCES} ${QC_MACHINE_SOURCES}
-                            ${QC_WEB_BACKEND_SOURCES} ${QC_BOOT_SOURCES})
+add_executable(quad-crusher ${QC_WEB_MAIN_SOURCES} ${QC_ENTRY_SOURCES} ${QC_LESSON_SOURCES}
+                            ${QC_MACHINE_SOURCES} ${QC_WEB_BACKEND_SOURCES} ${QC_BOOT_SOURCES})
 target_include_directories(quad-crusher PRIVATE src)
 qc_warnings(quad-crusher)
 set_target_properties(quad-crusher PROPERTIES

@@ -1,0 +1,7 @@
+// The program in a web page, where the page is the only backend there is.
+#include "app/program_main.h"
+#include "platform/web/web_backend.h"
+
+int main(int argc, char** argv) {
+    return program_main(argc, argv, {pc::make_web_backend, nullptr});
+}

@@ -1,0 +1,10 @@
+// A web page has no print spooler: the page offers each report as a download.
+#include "platform/spooler.h"
+
+namespace pc {
+
+std::string spool_report(const std::string&) {
+    return "a web page has no print spooler";
+}
+
+}  // namespace pc
