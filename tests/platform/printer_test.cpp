@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/score_file.h"
+#include "support/scoped.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -41,14 +42,14 @@ class FakeLp {
         } else {
             std::filesystem::create_directories(tmp / "bin");
         }
-        old_path_ = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+        const char* path = std::getenv("PATH");
         // Without lp of its own, only the empty folder: no lp at all.
-        setenv("PATH", (tmp / "bin" + (script.empty() ? "" : ":" + old_path_)).c_str(), 1);
+        path_.set("PATH",
+                  tmp / "bin" + (script.empty() || path == nullptr ? "" : ":" + std::string(path)));
     }
-    ~FakeLp() { setenv("PATH", old_path_.c_str(), 1); }
 
   private:
-    std::string old_path_;
+    qc_test::Environment path_;
 };
 
 TEST(Printer, ReportsAreNumberedNeverOverwrittenAndEndLinesInCrLf) {
