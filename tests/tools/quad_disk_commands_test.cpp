@@ -69,6 +69,11 @@ TEST(QuadDiskCommands, ExampleDiskBuildsChecksAndDumps) {
     ASSERT_EQ(quad_disk(build).status, 0);
     Ran run = quad_disk({"check", dir / "disk"});
     EXPECT_EQ(run.status, 0) << run.err;
+    // A teacher's file shows no hints, so its starting source gives none; a
+    // course's Build Your Skill file starts with an example of them.
+    EXPECT_EQ(run.err.find("hints"), std::string::npos) << run.err;
+    ASSERT_EQ(quad_disk({"new", dir / "LSIGNS.PRB"}).status, 0);
+    EXPECT_NE(contents(dir / "LSIGNS.PRB.qd").find("\nhint: "), std::string::npos);
     EXPECT_EQ(run.out + run.err, "");
     std::vector<std::string> check_sources = {"check"};
     check_sources.insert(check_sources.end(), build.begin() + 1, build.end() - 2);
@@ -129,6 +134,11 @@ TEST(QuadDiskCommands, NewSourcesBuildAndCheck) {
     ASSERT_EQ(quad_disk(build).status, 0);
     Ran run = quad_disk({"check", dir / "disk"});
     EXPECT_EQ(run.status, 0) << run.err;
+    // A teacher's file shows no hints, so its starting source gives none; a
+    // course's Build Your Skill file starts with an example of them.
+    EXPECT_EQ(run.err.find("hints"), std::string::npos) << run.err;
+    ASSERT_EQ(quad_disk({"new", dir / "LSIGNS.PRB"}).status, 0);
+    EXPECT_NE(contents(dir / "LSIGNS.PRB.qd").find("\nhint: "), std::string::npos);
     Ran list = quad_disk({"check", dir / "FILEFILE.qd"});  // names files it has not got
     EXPECT_NE(
         list.err.find("FILEFILE.qd:10: error: FILEFILE record 1: fractions.prb is not on the disk"),

@@ -1,8 +1,10 @@
 // The rules of problem files and of the teacher's FILEFILE.
 #include <algorithm>
+#include <cstring>
 
 #include "data/file_list.h"
 #include "data/record_file.h"
+#include "lesson/curriculum.h"
 #include "practice/problem_runner.h"
 #include "practice/problem_screen.h"
 #include "quad-disk/checker_rules.h"
@@ -58,8 +60,8 @@ bool Checker::listed() const {
 bool Checker::solve_it() const {
     // A teacher's file always runs as Solve It; elsewhere L and a topic's name is
     // the topic's Build Your Skill file.
-    bool build_your_skill =
-        f.name.size() > 1 && f.name[0] == 'L' && disk.find(f.name.substr(1)) != nullptr;
+    bool build_your_skill = f.name.size() > 1 && f.name.rfind(BUILD_PREFIX, 0) == 0 &&
+                            disk.find(f.name.substr(std::strlen(BUILD_PREFIX))) != nullptr;
     return listed() || !build_your_skill;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/file_list.h"
+#include "lesson/curriculum.h"
 #include "practice/study_screen.h"
 #include "quad-disk/checker.h"
 #include "quad-disk/labels.h"
@@ -118,6 +119,20 @@ void chunks(std::string& out, const char* label, const std::string& bytes) {
     }
 }
 
+// Hints are shown only in Build Your Skill, which runs a course's L file (the
+// topic's file name after BUILD_PREFIX); a teacher's file runs as Solve It, so
+// its starting source shows none.
+const char BUILD_YOUR_SKILL_HINTS[] =
+    "# A Build Your Skill file may give hints, two lines at a time; the last pair\n"
+    "# is the worked answer.\n"
+    "hint: product 6\n"
+    "hint: and sum 5.\n"
+    "worked: 2*3=6 and 2+3=5\n"
+    "worked: (x+2)(x+3)\n";
+const char SOLVE_IT_NOTE[] =
+    "# A teacher's file runs as Solve It, which shows no hints: they belong to the\n"
+    "# Build Your Skill files of a course.\n";
+
 }  // namespace
 
 std::string write_source(const std::string& name, Kind kind, const RecordFile& file) {
@@ -153,6 +168,7 @@ std::string write_source(const std::string& name, Kind kind, const RecordFile& f
 }
 
 std::string starting_source(const std::string& name, Kind kind) {
+    const bool build_your_skill = name.rfind(BUILD_PREFIX, 0) == 0;
     std::string head = "# " + name +
                        ": build it with the other sources of its disk,  quad-disk build *.qd\n"
                        "# -o DISK,  and check it with  quad-disk check DISK\n"
@@ -178,13 +194,8 @@ std::string starting_source(const std::string& name, Kind kind) {
                    "record 2\n"
                    "problem: factor.\n"
                    "problem: x^2 + 5x + 6\n"
-                   "answer: ([x+2])([x+3])\n"
-                   "# Build Your Skill files may give hints, two lines at a time; the last pair\n"
-                   "# is the worked answer. A teacher's file runs as Solve It, which shows none.\n"
-                   "hint: product 6\n"
-                   "hint: and sum 5.\n"
-                   "worked: 2*3=6 and 2+3=5\n"
-                   "worked: (x+2)(x+3)\n";
+                   "answer: ([x+2])([x+3])\n" +
+                   (build_your_skill ? BUILD_YOUR_SKILL_HINTS : SOLVE_IT_NOTE);
         case Kind::steps:
             return head +
                    "\n# The explanation of each step of the worked examples: a step: line, then\n"
