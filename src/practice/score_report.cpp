@@ -11,6 +11,7 @@
 #include "lesson/curriculum.h"
 #include "lesson/lesson_state.h"
 #include "lesson/number_text.h"
+#include "practice/problem_runner.h"
 #include "practice/report_printer.h"
 #include "text/print.h"
 
@@ -36,7 +37,7 @@ int print_number(int row, int column, int value) {
 
 bool great_score() {
     return (lesson.correct_count == 10 && lesson.practice_mode == BUILD_YOUR_SKILL) ||
-           lesson.correct_count == 20;
+           lesson.correct_count == SOLVE_IT_GOAL;
 }
 
 // The list of missed problems stays inside the panel of figures (rows 75..153):

@@ -48,11 +48,11 @@ void Checker::large_line(int r, int s, const std::string& line) {
 }
 
 bool Checker::listed() const {
-    const DiskFile* list = disk.find("FILEFILE");
-    if (list == nullptr || !list->readable || list->file.records.empty()) {
+    const DiskFile* file_list = disk.find("FILEFILE");
+    if (file_list == nullptr || !file_list->readable || file_list->file.records.empty()) {
         return false;
     }
-    const Strings& names = list->file.records[0];
+    const Strings& names = file_list->file.records[0];
     return std::any_of(names.begin(), names.end(),
                        [&](const std::string& name) { return upper(name) == upper(f.name); });
 }
@@ -103,10 +103,14 @@ void Checker::problems() {
             error(r, -1, "hint lines come in pairs");
         }
         if (n > PROBLEM_SLOTS - 1) {
-            error(r, -1, std::to_string(n) + " lines; a problem holds at most 26");
+            error(r, -1,
+                  std::to_string(n) + " lines; a problem holds at most " +
+                      std::to_string(PROBLEM_SLOTS - 1));
         }
         if (pool_bytes(s) > TEXT_POOL_SIZE) {
-            error(r, -1, std::to_string(pool_bytes(s)) + " bytes; the text pool holds 4000");
+            error(r, -1,
+                  std::to_string(pool_bytes(s)) + " bytes; the text pool holds " +
+                      std::to_string(TEXT_POOL_SIZE));
         }
         bool blank = false;
         for (int k = 0; k < n; ++k) {
@@ -141,7 +145,8 @@ void Checker::list() {
     if (bytes > TEXT_POOL_SIZE) {
         error(0, -1,
               std::to_string(names.size()) + " names take " + std::to_string(bytes) +
-                  " bytes, more than the 4000 of the text pool: the tutor cannot read the list");
+                  " bytes, more than the " + std::to_string(TEXT_POOL_SIZE) +
+                  " of the text pool: the tutor cannot read the list");
     } else if (names.size() > MAX_FILE_NAMES) {
         error(0, -1,
               std::to_string(names.size()) + " names; the chooser offers only the first " +

@@ -41,9 +41,8 @@ bool parse_record_file(const std::string& bytes, RecordFile& file, std::string& 
     file.header = bytes.substr(0, 4);
     int count = parse_record_count(reinterpret_cast<const unsigned char*>(bytes.data()));
     if (count > MAX_RECORDS) {
-        error =
-            "the count " + std::to_string(count) +
-            " is above 255, the most records a file's table holds: the tutor reads none of them";
+        error = "the count " + std::to_string(count) + " is above " + std::to_string(MAX_RECORDS) +
+                ", the most records a file's table holds: the tutor reads none of them";
         return false;
     }
     int size = static_cast<int>(bytes.size());
@@ -98,7 +97,8 @@ bool parse_record_file(const std::string& bytes, RecordFile& file, std::string& 
 
 bool write_record_file(const RecordFile& file, std::string& bytes, std::string& error) {
     if (file.records.size() > static_cast<std::size_t>(MAX_RECORDS)) {
-        error = std::to_string(file.records.size()) + " records: a file holds at most 255";
+        error = std::to_string(file.records.size()) + " records: a file holds at most " +
+                std::to_string(MAX_RECORDS);
         return false;
     }
     std::array<std::uint16_t, 256> table = file.table;

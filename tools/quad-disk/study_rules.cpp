@@ -119,22 +119,23 @@ void Checker::examples() {
         warning(2, -1, "only records 1 and 2 of an examples file are read");
     }
     const DiskFile* t = disk.find("t" + f.name.substr(1));
-    int steps = -1;
+    int step_groups = -1;
     int pool = 0;
     if (t == nullptr || !t->readable || t->file.records.empty()) {
         error(-1, -1, "the steps file t" + f.name.substr(1) + " is not on the disk");
     } else {
-        steps = static_cast<int>(groups(t->file.records[0]).size());
+        step_groups = static_cast<int>(groups(t->file.records[0]).size());
         pool = pool_bytes(t->file.records[0]);
     }
     for (int r = 0; r < 2 && r < static_cast<int>(records().size()); ++r) {
-        example(r, records()[r], steps);
+        example(r, records()[r], step_groups);
         pool += pool_bytes(records()[r]);
     }
     if (pool > TEXT_POOL_SIZE) {
         error(-1, -1,
               "the steps text and both examples take " + std::to_string(pool) +
-                  " bytes; they are read together into the 4000 of the text pool");
+                  " bytes; they are read together into the " + std::to_string(TEXT_POOL_SIZE) +
+                  " of the text pool");
     }
 }
 
