@@ -146,7 +146,7 @@ void port_out(int port, std::uint8_t value) {
 }
 
 std::uint8_t port_in(int port) {
-    Machine& m = machine();
+    const Machine& m = machine();
     // Other ports float on the PC's bus and read as all ones.
     return port == 0x61 ? m.port_61 : port == 0x42 ? m.port_42 : 0xFF;
 }

@@ -21,7 +21,7 @@ bool answer_read[2];
 void judge_copy(const char* typed, const char* answer, char* out) {
     int i = 0;
     bool in_answer = true;
-    for (; typed[i] != 0 && i < ANSWER_SIZE - 1; ++i) {
+    for (; i < ANSWER_SIZE - 1 && typed[i] != 0; ++i) {
         in_answer = in_answer && answer[i] != 0;
         char c = typed[i];
         const auto expected = static_cast<unsigned char>(in_answer ? answer[i] : 0);

@@ -74,7 +74,7 @@ int prepare_answers(char* const* list) {
         const char* from = list[2 + k];
         char* to = typed_answers[k];
         int i = 0;
-        for (; from[i] != 0 && i < ANSWER_SIZE - 1; ++i) {
+        for (; i < ANSWER_SIZE - 1 && from[i] != 0; ++i) {
             const auto ch = static_cast<unsigned char>(from[i]);
             to[i] = is_answer_blank(ch) ? placeholder_for(ch, list + 2) : from[i];
         }

@@ -7,6 +7,7 @@
 
 #include "platform/dos_files.h"
 #include "platform/pc.h"
+#include "platform/screen_reader.h"
 
 namespace qc_test {
 namespace {
@@ -36,11 +37,6 @@ std::string text_at(int row, int col, int length) {
 
 int cell_colour(int row, int col) {
     return pc::cell_colour(pc::video_memory(), row, col);
-}
-
-std::vector<pc::TextRun> screen_text() {
-    const pc::ScreenReader* r = reader();
-    return r != nullptr ? r->runs(pc::video_memory()) : std::vector<pc::TextRun>();
 }
 
 }  // namespace qc_test

@@ -3,9 +3,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
-
-#include "platform/screen_reader.h"
 
 namespace qc_test {
 
@@ -14,8 +11,5 @@ std::string text_at(int row, int col, int length);
 
 // The colour 0..3 of the cell when all its pixels have it, else -1.
 int cell_colour(int row, int col);
-
-// Every run of text on the screen, as --screen-text lists them.
-std::vector<pc::TextRun> screen_text();
 
 }  // namespace qc_test

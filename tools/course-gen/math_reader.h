@@ -106,15 +106,15 @@ typename A::Value read_primary(Reader<A>& r) {
     }
     if (c == static_cast<char>(FRAC_OPEN)) {
         ++r.i;
-        const auto num = read_sum(r);
+        const auto numerator = read_sum(r);
         if (r.peek() != static_cast<char>(FRAC_MID))
             r.fail("fraction bar expected");
         ++r.i;
-        const auto den = read_sum(r);
+        const auto denominator = read_sum(r);
         if (r.peek() != static_cast<char>(FRAC_CLOSE))
             r.fail("end of fraction expected");
         ++r.i;
-        const auto q = r.algebra.quotient(num, den);
+        const auto q = r.algebra.quotient(numerator, denominator);
         if (!q)
             r.fail("a quotient that is not whole");
         return *q;

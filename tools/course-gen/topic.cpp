@@ -89,13 +89,13 @@ MathLine solution_line(const char* letter, long long value) {
 }
 
 std::string written_answer(const MathLine& answer) {
-    std::string text = readable(answer.bytes);
-    const std::size_t eq = text.find("= +");
+    std::string written = readable(answer.bytes);
+    const std::size_t eq = written.find("= +");
     if (eq != std::string::npos)
-        text.erase(eq + 2, 1);
-    if (text.rfind('+', 0) == 0)
-        text.erase(0, 1);
-    return text;
+        written.erase(eq + 2, 1);
+    if (written.rfind('+', 0) == 0)
+        written.erase(0, 1);
+    return written;
 }
 
 MathLine poly_answer(const Poly& p) {

@@ -52,7 +52,7 @@ void hint(Problem& p, const std::string& first, const std::string& second);
 // sign, + or -, in a blank of its own.
 MathLine solution_line(const char* letter, long long value);
 // Plain lines joined from pieces: texts, polynomials (as written in descending
-// order) and lines.
+// order) and lines. Each converts without a word, so that join's list mixes them.
 struct Piece {
     MathLine line;
     Piece(const char* text) : line(line_of(text)) {}

@@ -118,9 +118,9 @@ struct Parser {
                           std::to_string(records));
             }
         }
-        for (auto [k, line] : entry_lines) {
+        for (auto [k, entry_line] : entry_lines) {
             if (k < used_entries(f)) {
-                error(line, 0, "entry " + std::to_string(k) + " is an offset of the records");
+                error(entry_line, 0, "entry " + std::to_string(k) + " is an offset of the records");
             }
         }
         std::string bytes;

@@ -72,8 +72,9 @@ void SdlAudio::feed(const std::int16_t* samples, std::size_t count) {
     bool quiet = silent(samples, count);
     silent_run_ = quiet ? silent_run_ + count : 0;
     SDL_LockAudioDevice(device_);
-    std::size_t queued = size_;
-    bool skip = quiet && (paused_ || silent_run_ > HOLD_SAMPLES || queued >= MAX_QUEUE_SAMPLES);
+    const std::size_t queued_before = size_;
+    bool skip =
+        quiet && (paused_ || silent_run_ > HOLD_SAMPLES || queued_before >= MAX_QUEUE_SAMPLES);
     if (!skip) {
         auto push = [this](std::int16_t v) {
             // Never reached while the program keeps pace; bounded all the same.
@@ -94,7 +95,7 @@ void SdlAudio::feed(const std::int16_t* samples, std::size_t count) {
     SDL_UnlockAudioDevice(device_);
     if (!skip && paused_)
         pause(false);
-    else if (skip && queued == 0 && !paused_)
+    else if (skip && queued_before == 0 && !paused_)
         pause(true);
 }
 
