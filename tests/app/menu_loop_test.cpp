@@ -108,7 +108,14 @@ TEST_F(MenuLoop, TheStartQuestionProposesAndTakesTheNumber) {
         SCOPED_TRACE(c.typed);
         SetUp();
         next_problem[SOLVE_IT][GCF_TOPIC] = static_cast<std::int16_t>(c.proposed_from);
-        run_program(DIALOG + GCF + "3<Enter><shot:proposed>" + c.typed);
+        EXPECT_EQ(run_program(DIALOG + GCF + "3<Enter>"), 3);
+        std::string proposed = c.proposed;
+        proposed.resize(4, ' ');
+        EXPECT_EQ(qc_test::text_at(170, 35, 4), proposed);
+
+        SetUp();
+        next_problem[SOLVE_IT][GCF_TOPIC] = static_cast<std::int16_t>(c.proposed_from);
+        run_program(DIALOG + GCF + "3<Enter>" + c.typed);
         EXPECT_EQ(lesson.first_problem, c.first_problem);
         if (c.first_problem == 0) {
             EXPECT_EQ(next_problem[SOLVE_IT][GCF_TOPIC], c.proposed_from);
