@@ -141,9 +141,52 @@ TEST(QuadDiskCommands, NewSourcesBuildAndCheck) {
     EXPECT_NE(contents(dir / "LSIGNS.PRB.qd").find("\nhint: "), std::string::npos);
     Ran list = quad_disk({"check", dir / "FILEFILE.qd"});  // names files it has not got
     EXPECT_NE(
-        list.err.find("FILEFILE.qd:10: error: FILEFILE record 1: fractions.prb is not on the disk"),
+        list.err.find("FILEFILE.qd:11: error: FILEFILE record 1: fractions.prb is not on the disk"),
         std::string::npos)
         << list.err;
+}
+
+// A new list names the teacher's problem files whose sources lie beside it, so
+// that the files a teacher has begun build at once; with none, two examples.
+TEST(QuadDiskCommands, ANewListNamesTheProblemFilesBesideIt) {
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> sources;  // file, its text
+        std::vector<std::string> names;
+    } cases[] = {
+        {"nothing beside it", {}, {"fractions.prb", "signs.prb"}},
+        {"a problem file, its steps, and a course's Build Your Skill twin",
+         {{"fract.prb", ""}, {"tFRACT", ""}, {"Lfract.prb", ""}},
+         {"fract.prb"}},
+        {"two files of one source, and one that does not parse",
+         {{"two.qd",
+           "file b.prb problems\nrecord 1\nproblem: x\nanswer: [1]\n"
+           "file a.prb problems\nrecord 1\nproblem: y\nanswer: [2]\n"},
+          {"broken.qd", "file c.prb problems\nrecord 1\nnonsense\n"}},
+         {"a.prb", "b.prb"}},
+    };
+    for (const auto& c : cases) {
+        qc_test::TempDir dir;
+        for (const auto& [file, text] : c.sources) {
+            if (text.empty())
+                quad_disk({"new", dir / file});
+            else
+                dir.write(file, text);
+        }
+        ASSERT_EQ(quad_disk({"new", dir / "FILEFILE"}).status, 0) << c.what;
+        std::vector<std::string> named;
+        std::istringstream lines(contents(dir / "FILEFILE.qd"));
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("name: ", 0) == 0)
+                named.push_back(line.substr(6));
+        EXPECT_EQ(named, c.names) << c.what;
+    }
+    // The README's first steps: a problem file, then the list, build at once.
+    qc_test::TempDir dir;
+    quad_disk({"new", dir / "fract.prb"});
+    quad_disk({"new", dir / "FILEFILE"});
+    Ran built = quad_disk({"build", dir / "fract.prb.qd", dir / "FILEFILE.qd", "-o", dir / "disk"});
+    EXPECT_EQ(built.status, 0) << built.err;
 }
 
 // A starting source names the limits the tutor and check hold its lines to.

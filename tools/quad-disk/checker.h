@@ -29,6 +29,10 @@ struct Disk {
     const DiskFile* find(const std::string& name) const;
 };
 
+// Whether the file of this name is a topic's Build Your Skill file: L and the
+// name of the topic's file, which is on the disk too.
+bool build_your_skill(const Disk& disk, const std::string& name);
+
 // Messages about one file of the disk.
 void check_file(const Disk& disk, const DiskFile& file, std::vector<Message>& messages);
 // Messages about every file marked checked.

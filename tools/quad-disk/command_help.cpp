@@ -40,6 +40,7 @@ const char CHECK_HELP[] =
 const char NEW_HELP[] =
     "usage: quad-disk new NAME [--kind KIND]\n"
     "Writes NAME.qd, a commented source for the record file NAME to start from\n"
-    "(KIND default: list for FILEFILE, else problems). An existing file is kept.\n";
+    "(KIND default: list for FILEFILE, else problems). A list names the problem\n"
+    "files whose sources lie beside it. An existing file is kept.\n";
 
 }  // namespace quad_disk

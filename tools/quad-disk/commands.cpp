@@ -218,9 +218,14 @@ int new_source(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (!kind_option(args, name, kind, err)) {
         return 2;
     }
+    std::vector<std::string> listed;
+    if (kind == Kind::list) {
+        const fs::path dir = fs::path(path).parent_path();
+        listed = problem_files_beside(dir.empty() ? fs::path(".") : dir);
+    }
     path += ".qd";
     std::string fault;
-    if (!write_new_file(path, starting_source(name, kind), fault)) {
+    if (!write_new_file(path, starting_source(name, kind, listed), fault)) {
         err << path << ": error: " << fault
             << (fault == "exists already" ? "; it is kept\n" : "\n");
         return 1;

@@ -41,6 +41,38 @@ bool compile(const std::vector<std::string>& paths, std::vector<SourceFile>& fil
     return ok;
 }
 
+std::vector<std::string> problem_files_beside(const fs::path& dir) {
+    std::vector<std::string> sources;
+    std::error_code fault;
+    for (const fs::directory_entry& e : fs::directory_iterator(dir, fault)) {
+        if (e.path().extension() == ".qd" && e.is_regular_file(fault)) {
+            sources.push_back(e.path().string());
+        }
+    }
+    Disk problems;
+    for (const std::string& source : sources) {
+        std::vector<SourceFile> files;
+        std::vector<Message> ignored;
+        if (!compile({source}, files, ignored)) {
+            continue;
+        }
+        for (const SourceFile& f : files) {
+            if (f.kind == Kind::problems && problems.find(f.name) == nullptr) {
+                problems.files.emplace_back();
+                problems.files.back().name = f.name;
+            }
+        }
+    }
+    std::vector<std::string> names;
+    for (const DiskFile& f : problems.files) {
+        if (!build_your_skill(problems, f.name)) {
+            names.push_back(f.name);
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 bool read_record_bytes(const std::string& path, std::string& bytes, std::string& fault) {
     return read_bounded(path, MAX_FILE_BYTES, TOO_MANY_BYTES, bytes, fault);
 }

@@ -14,6 +14,11 @@ namespace quad_disk {
 bool compile(const std::vector<std::string>& paths, std::vector<SourceFile>& files,
              std::vector<Message>& messages);
 
+// The problem files a teacher's list in the folder would name: those its
+// sources (.qd) make, but a course's Build Your Skill files; sorted by name. A
+// source that does not parse makes none.
+std::vector<std::string> problem_files_beside(const std::filesystem::path& dir);
+
 // Bytes of a record file, read only when it is a regular file within the format's size.
 bool read_record_bytes(const std::string& path, std::string& bytes, std::string& fault);
 

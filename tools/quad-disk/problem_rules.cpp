@@ -57,12 +57,14 @@ bool Checker::listed() const {
                        [&](const std::string& name) { return upper(name) == upper(f.name); });
 }
 
+bool build_your_skill(const Disk& disk, const std::string& name) {
+    return name.size() > 1 && name.rfind(BUILD_PREFIX, 0) == 0 &&
+           disk.find(name.substr(std::strlen(BUILD_PREFIX))) != nullptr;
+}
+
 bool Checker::solve_it() const {
-    // A teacher's file always runs as Solve It; elsewhere L and a topic's name is
-    // the topic's Build Your Skill file.
-    bool build_your_skill = f.name.size() > 1 && f.name.rfind(BUILD_PREFIX, 0) == 0 &&
-                            disk.find(f.name.substr(std::strlen(BUILD_PREFIX))) != nullptr;
-    return listed() || !build_your_skill;
+    // A teacher's file always runs as Solve It.
+    return listed() || !build_your_skill(disk, f.name);
 }
 
 void Checker::hints_of_listed_file() {

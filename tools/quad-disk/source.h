@@ -43,7 +43,9 @@ bool parse_source(const std::string& path, const std::string& text, std::vector<
 // A source that builds back to exactly these records.
 std::string write_source(const std::string& name, Kind kind, const RecordFile& file);
 
-// A commented source to start from.
-std::string starting_source(const std::string& name, Kind kind);
+// A commented source to start from. A list names the files listed, or two
+// examples when there are none.
+std::string starting_source(const std::string& name, Kind kind,
+                            const std::vector<std::string>& listed);
 
 }  // namespace quad_disk

@@ -133,6 +133,9 @@ const char SOLVE_IT_NOTE[] =
     "# A teacher's file runs as Solve It, which shows no hints: they belong to the\n"
     "# Build Your Skill files of a course.\n";
 
+// What a new list names when no problems file lies beside it.
+const std::vector<std::string> EXAMPLE_NAMES = {"fractions.prb", "signs.prb"};
+
 }  // namespace
 
 std::string write_source(const std::string& name, Kind kind, const RecordFile& file) {
@@ -167,7 +170,8 @@ std::string write_source(const std::string& name, Kind kind, const RecordFile& f
     return out;
 }
 
-std::string starting_source(const std::string& name, Kind kind) {
+std::string starting_source(const std::string& name, Kind kind,
+                            const std::vector<std::string>& listed) {
     const bool build_your_skill = name.rfind(BUILD_PREFIX, 0) == 0;
     std::string head = "# " + name +
                        ": build it with the other sources of its disk,  quad-disk build *.qd\n"
@@ -221,14 +225,21 @@ std::string starting_source(const std::string& name, Kind kind) {
                    "problem: x + 4 = 9\n"
                    "result: x + 4 - 4 = 9 - 4\n"
                    "result: x = `5`\n";
-        case Kind::list:
+        case Kind::list: {
+            std::string names;
+            for (const std::string& n : listed.empty() ? EXAMPLE_NAMES : listed) {
+                names += "name: " + n + "\n";
+            }
             return head +
                    "\n# The teacher's problem files, in the order the chooser shows them: one\n"
                    "# name a line, at most " +
                    std::to_string(FILE_NAME_CHARS) +
-                   " characters, each a problems file on this disk.\n"
-                   "name: fractions.prb\n"
-                   "name: signs.prb\n";
+                   " characters, each a problems file on this disk.\n" +
+                   (listed.empty()
+                        ? ""
+                        : "# Here, the problems files of the sources beside this one.\n") +
+                   names;
+        }
     }
     return head;
 }
