@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/cga.h"
@@ -18,8 +19,15 @@ constexpr std::uint32_t rgba_bytes(std::uint32_t rgb) {
 constexpr FrameColours RGBA_BYTE_COLOURS = {rgba_bytes(PALETTE_RGB[0]), rgba_bytes(PALETTE_RGB[1]),
                                             rgba_bytes(PALETTE_RGB[2]), rgba_bytes(PALETTE_RGB[3])};
 
-// Decodes the two interleaved banks of mode 4 into FRAME_WIDTH x FRAME_HEIGHT
-// pixels, top row first.
-void convert_frame(const std::uint8_t* video, std::uint32_t* pixels, const FrameColours& colours);
+// Decodes the rows from top up to bottom of the two interleaved banks of mode 4
+// into FRAME_WIDTH x FRAME_HEIGHT pixels, top row first; the other rows of
+// pixels are left as they are.
+void convert_rows(const std::uint8_t* video, int top, int bottom, std::uint32_t* pixels,
+                  const FrameColours& colours);
+
+// Whether the first bytes (a multiple of 8) of a and b differ. It goes a word at
+// a time: the page's C library compares byte by byte, and the backend looks
+// for a change in the whole frame hundreds of times a second.
+bool bytes_differ(const std::uint8_t* a, const std::uint8_t* b, std::size_t bytes);
 
 }  // namespace pc

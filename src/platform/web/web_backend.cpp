@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -48,6 +47,12 @@ constexpr std::uint64_t RENDER_SLICE_US = 100'000;
 // The page must get its turn this often even when the program is behind,
 // or it would not draw, sound or take keys.
 constexpr std::int64_t MAX_BUSY_NS = 50'000'000;
+// While the program runs far ahead of the wall clock, only polling the
+// keyboard with nothing new to see or hear (a blinking cursor between blinks),
+// the frame is looked at once a display frame instead of at every look of the
+// pacer: a blink still shows within a frame of its time, after a few dozen
+// looks instead of hundreds.
+constexpr std::int64_t IDLE_LOOK_NS = 16'666'667;
 // A key wait sleeps until a key comes, waking this often to draw a change.
 constexpr int KEY_WAIT_MS = 1000;
 
@@ -75,32 +80,35 @@ class Web final : public Backend {
 
     void time_passed() override {
         const std::int64_t now = machine_.now_ns;
-        if (!pacer_.due(now))
+        if (!pacer_.due(now) || now < next_look_ns_)
             return;
-        take_keys();
-        bool changed = shown_ != machine_.video;
-        std::int64_t ahead = pacer_.ahead(wall_ns(), now);
+        bool changed = bytes_differ(shown_.data(), machine_.video.data(), VIDEO_BYTES);
+        std::int64_t wall = wall_ns();
+        std::int64_t ahead = pacer_.ahead(wall, now);
         if (changed && ahead > 0) {
             // What was drawn since the last look is shown at its own time.
-            std::int64_t early = pacer_.wall_of(pacer_.last_look_ns()) - wall_ns();
+            std::int64_t early = pacer_.wall_of(pacer_.last_look_ns()) - wall;
             if (early >= 1'000'000)
                 give_way(static_cast<int>(early / 1'000'000));
-            ahead = pacer_.ahead(wall_ns(), now);
+            wall = wall_ns();
+            ahead = pacer_.ahead(wall, now);
         }
         feed_audio(false);
-        present(false);
+        if (changed)
+            present(false);
         bool quiet = !changed && (machine_.port_61 & 2) == 0;
-        if (ahead > pacer_.limit(quiet)) {
+        std::int64_t limit = pacer_.limit(quiet);
+        next_look_ns_ = limit == WallPacer::IDLE_AHEAD_NS ? now + IDLE_LOOK_NS : 0;
+        if (ahead > limit) {
             feed_audio(true);  // before the sleep, so the sound never runs dry
             give_way(static_cast<int>(ahead / 1'000'000));
-        }
-        if (wall_ns() - last_yield_ns_ > MAX_BUSY_NS)
+        } else if (wall - last_yield_ns_ > MAX_BUSY_NS) {
             give_way(0);
+        }
     }
 
     void keyboard_idle() override {
         pacer_.polled();
-        take_keys();
         if (!settled_ && machine_.keys.empty() && machine_.now_ns >= taken_ns_ + KEY_GAP_NS) {
             settled_ = true;
             probe_settled(machine_.video.data());
@@ -111,7 +119,6 @@ class Web final : public Backend {
         feed_audio(true);
         present(true);
         give_way(KEY_WAIT_MS);
-        take_keys();
         charge(pacer_.waited(wall_ns(), machine_.now_ns));
         return true;
     }
@@ -122,6 +129,7 @@ class Web final : public Backend {
     }
 
     void port_written(int port, std::uint8_t value) override {
+        next_look_ns_ = 0;
         feed_audio(false);
         synth_.port_write(static_cast<std::uint64_t>(now_us()), port, value);
     }
@@ -147,9 +155,11 @@ class Web final : public Backend {
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
 
-    // Sleeps, unless a key comes first.
+    // Sleeps, unless a key comes first. The page's keys come only while the
+    // program gives it its turn, so they are taken here and nowhere else.
     void give_way(int ms) {
         qc_page_wait(ms);
+        next_look_ns_ = 0;
         last_yield_ns_ = wall_ns();
         pacer_.slept();
         take_keys();
@@ -196,7 +206,7 @@ class Web final : public Backend {
     // The frame goes to the page when it changed and the page has drawn the
     // last one (at most once a display frame), or at once before a wait.
     void present(bool now) {
-        if (shown_ == machine_.video)
+        if (!bytes_differ(shown_.data(), machine_.video.data(), VIDEO_BYTES))
             return;
         if (!now && qc_page_frame_due() == 0)
             return;
@@ -205,7 +215,7 @@ class Web final : public Backend {
         int top = FRAME_HEIGHT, bottom = 0;
         for (int row = 0; row < FRAME_HEIGHT; ++row) {
             const int at = frame_row_offset(row);
-            if (std::memcmp(&shown_[at], &machine_.video[at], FRAME_ROW_BYTES) != 0) {
+            if (bytes_differ(&shown_[at], &machine_.video[at], FRAME_ROW_BYTES)) {
                 top = std::min(top, row);
                 bottom = row + 1;
             }
@@ -213,7 +223,7 @@ class Web final : public Backend {
         shown_ = machine_.video;
         if (bottom <= top)
             return;  // only the bytes between the banks, which show nowhere
-        convert_frame(shown_.data(), pixels_.data(), RGBA_BYTE_COLOURS);
+        convert_rows(shown_.data(), top, bottom, pixels_.data(), RGBA_BYTE_COLOURS);
         qc_page_show_frame(pixels_.data(), top, bottom - top);
     }
 
@@ -226,8 +236,9 @@ class Web final : public Backend {
     std::array<std::uint8_t, VIDEO_BYTES> shown_{};
     std::array<std::uint32_t, FRAME_WIDTH * FRAME_HEIGHT> pixels_{};
     std::int64_t last_yield_ns_ = 0;
-    std::int64_t taken_ns_ = 0;  // when the last key was taken
-    bool settled_ = false;       // the screen after the last key is recorded
+    std::int64_t next_look_ns_ = 0;  // no look before this virtual time (idle)
+    std::int64_t taken_ns_ = 0;      // when the last key was taken
+    bool settled_ = false;           // the screen after the last key is recorded
 };
 
 }  // namespace
