@@ -17,9 +17,9 @@
 #include "platform/web/frame_pixels.h"
 #include "platform/web/web_probe.h"
 
-// The page's side, in web_page.js.
+// The page's side, in the JavaScript libraries beside this file (web_*.js).
 extern "C" {
-void qc_page_start(const char* teacher_folder);
+void qc_page_start(const char* teacher_folder, int sample_rate);
 void qc_page_key_position(const char* code, int usage);
 void qc_page_wait(int ms);
 int qc_page_take_key();
@@ -74,7 +74,7 @@ class Web final : public Backend {
                 machine.drives.drives[drive] = TEACHER_FOLDER;
         for (const HostKeyPosition& position : host_key_positions())
             qc_page_key_position(position.code, position.usage);
-        qc_page_start(TEACHER_FOLDER);
+        qc_page_start(TEACHER_FOLDER, SAMPLE_RATE);
         last_yield_ns_ = wall_ns();
     }
 

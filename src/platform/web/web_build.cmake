@@ -9,6 +9,11 @@ if(NOT EXISTS "${QC_NATIVE_BUILD}/disk/.built")
 endif()
 
 set(QC_WEB_DIR ${CMAKE_SOURCE_DIR}/src/platform/web)
+# The page's side of the backend, a JavaScript library for each of its parts.
+set(QC_WEB_LIBRARIES web_page.js web_screen.js web_sound.js web_disk.js web_reports.js)
+list(TRANSFORM QC_WEB_LIBRARIES PREPEND ${QC_WEB_DIR}/)
+set(QC_WEB_LIBRARY_OPTIONS ${QC_WEB_LIBRARIES})
+list(TRANSFORM QC_WEB_LIBRARY_OPTIONS PREPEND "SHELL:--js-library ")
 # No window and no headless runs in a page; screenshots need libpng.
 add_executable(quad-crusher ${QC_WEB_MAIN_SOURCES} ${QC_ENTRY_SOURCES} ${QC_LESSON_SOURCES}
                             ${QC_MACHINE_SOURCES} ${QC_WEB_BACKEND_SOURCES} ${QC_BOOT_SOURCES})
@@ -24,10 +29,10 @@ target_link_options(quad-crusher PRIVATE
     "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString']"
     -sMINIFY_HTML=0  # Debian's emscripten would look for a minifier it lacks
     "SHELL:--shell-file ${QC_WEB_DIR}/shell.html"
-    "SHELL:--js-library ${QC_WEB_DIR}/web_page.js"
+    ${QC_WEB_LIBRARY_OPTIONS}
     "SHELL:--preload-file ${QC_NATIVE_BUILD}/disk@/disk"
     "SHELL:--exclude-file *.built"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/fonts/FLOW.SET@/FLOW.SET"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/fonts/LARGE.SET@/LARGE.SET")
 set_property(TARGET quad-crusher APPEND PROPERTY LINK_DEPENDS
-    ${QC_WEB_DIR}/shell.html ${QC_WEB_DIR}/web_page.js ${QC_NATIVE_BUILD}/disk/.built)
+    ${QC_WEB_DIR}/shell.html ${QC_WEB_LIBRARIES} ${QC_NATIVE_BUILD}/disk/.built)
