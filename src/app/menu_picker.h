@@ -5,4 +5,5 @@
 // Index of the confirmed item, or -1 for Esc.
 int menu_pick(MenuItems items, int top_row, int left_column, int prompt_row, int prompt_column,
               int initial);
+// Index of the first item whose first character is ch, or -1.
 int find_item(MenuItems items, int ch);

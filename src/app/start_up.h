@@ -10,5 +10,5 @@ extern char disk_test_path[80];
 // Every static of the lesson as the program loads it: tests run the program again
 // and again in one process.
 void reset_program_state();
-void start_program();  // the start sequence and dialog; goes on into the menu loop
-void start_up_dialog();
+void start_program();    // the start sequence and dialog; goes on into the menu loop
+void start_up_dialog();  // name, date, sound and data disk asked in turn

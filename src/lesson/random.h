@@ -7,5 +7,5 @@
 // Where the generator stands when the program starts (--seed starts it elsewhere).
 constexpr std::uint32_t START_SEED = 17;
 
-void seed_random(std::uint32_t seed);
-int draw_random();  // 0..32767
+void seed_random(std::uint32_t seed);  // the state becomes seed
+int draw_random();                     // 0..32767

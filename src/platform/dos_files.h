@@ -29,6 +29,7 @@ class FileTable {
     void close_all();
 
   private:
+    // The open file of a handle; null for one out of range or not open.
     std::FILE* file(int handle) const;
     std::array<std::FILE*, MAX_FILES> files_{};
 };

@@ -30,6 +30,7 @@ class OutputFile {
     bool failed() const { return failed_; }
 
   private:
+    // Marks the file failed and says so, with errno's text when error is not 0.
     void fail(int error);
 
     std::string option_, path_;

@@ -87,6 +87,7 @@ int file_read(int handle, void* buffer, int count);
 // Moves to offset bytes from the start of the file; false on error.
 bool file_seek(int handle, long offset);
 
+// Closes the handle; one not open is let be.
 void file_close(int handle);
 
 // Says on standard error that the file a DOS path names could not be read, and

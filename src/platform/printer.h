@@ -33,6 +33,7 @@ class Printer {
     // in the middle of one).
     void discard();
 
+    // The last report's path, and that of the scores file beside the reports.
     const std::string& last_report() const { return path_; }
     std::string scores_file() const;
 

@@ -35,6 +35,7 @@ class TraceFile {
     // A line could not be written (said on standard error when it happened).
     bool failed() const { return file_.failed(); }
 
+    // One line of each kind above, at virtual time t_us.
     void key(std::int64_t t_us, int code, int scan);
     void event(std::int64_t t_us, const char* name, long a, long b, long c);
     void shot(std::int64_t t_us, const std::string& name);

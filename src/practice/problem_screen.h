@@ -16,13 +16,21 @@ extern char answer_blanks[2][ANSWER_SIZE];
 // ANSWER_SIZE.
 int prepare_answers(char* const* list);
 
+// The column a large-font line starts at to stand in the middle of the screen.
 int centre_column(const char* line);
+// Two lines in the large font, centred, the first at pixel row row.
 void draw_problem_lines(char* const* lines, int row);
+// The whole screen of a problem: its bands in colour band, the prompt line, the
+// problem lines and the answer lines with their blanks.
 void draw_problem_screen(char* const* list, int band);
+// The band under the answers, with the topic's instruction in it.
 void draw_instruction_band(int subject, int topic, int band);
 // Clears the hint area and shows a pair of lines there, fixed.
 void show_in_hint_area(char* const* lines);
 
+// The bottom band's line of keys for the run's mode.
 void show_prompt_line();
+// text alone in the bottom band, from column column.
 void show_message(int column, const char* text);
+// Reads keys until Enter.
 void wait_for_enter();

@@ -17,9 +17,14 @@ struct StudyText {
 // lead the viewer past the end of a list.
 bool has_text(const StudyText& text, int i);
 
+// The frame round both panels, the line of keys and the topic's name between them.
 void draw_study_frame(int subject, int topic);
+// Both panels emptied, and the lower one alone.
 void clear_study_panels();
 void clear_step_panel();
+// The example in the upper panel: its problem lines, a rule, its result lines.
 void draw_example(const StudyText& example);
+// Lines first..end-1 of a steps text, one group, in the lower panel.
 void draw_step_text(const StudyText& steps, int first, int end);
+// The marker's text at the left of the upper panel, on its marker row marker_row.
 void draw_step_marker(int marker_row, const char* text);

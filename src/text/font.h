@@ -13,11 +13,18 @@ extern std::uint8_t large_font[LARGE_FONT_BYTES];
 extern const char LARGE_ALPHABET[];  // 80 characters, in glyph order
 extern const char NARROW_GLYPHS[];   // the twelve one-column large glyphs
 
+// Reads both font files; a missing or broken one is said on standard output and
+// stays blank.
 void load_fonts();
-bool in_large_alphabet(int ch);
-int large_glyph_index(int ch);  // position in LARGE_ALPHABET, or -1
-bool is_narrow_glyph(int ch);   // one of NARROW_GLYPHS (bit 7 ignored)
+bool in_large_alphabet(int ch);  // the large font draws it (bit 7 ignored)
+int large_glyph_index(int ch);   // position in LARGE_ALPHABET, or -1
+bool is_narrow_glyph(int ch);    // one of NARROW_GLYPHS (bit 7 ignored)
+// Cells across and pixel rows down of ch in the small or the large font; 0 for a
+// control character.
 int glyph_width(int ch, int small);
 int glyph_height(int ch, int small);
+// ch's small glyph, eight rows from (row, col); bit 7 draws it inverse.
 void draw_small_glyph(int ch, int row, int col);
+// Rows first..first+count-1 of ch's large glyph, from (row, col); bit 7 draws it
+// inverse, and a character the large font lacks draws nothing.
 void draw_large_glyph(int first, int count, int ch, int row, int col);

@@ -13,8 +13,8 @@ extern const char OPERATOR_CHARS[];  // the operators a blank may stand for, the
 
 void mark_fixed(char* s);       // sets FIXED_BIT on every character the large font draws
 bool is_operator_char(int ch);  // one of OPERATOR_CHARS, FIXED_BIT ignored
-bool is_answer_blank(
-    int ch);  // a letter, digit or operator without FIXED_BIT: the student fills it
+// A letter, digit or operator without FIXED_BIT: a blank the student fills.
+bool is_answer_blank(int ch);
 // Whether s[i] lies inside an exponent, a numerator or a denominator, by the markup
 // bytes before it (read up to the NUL only).
 bool in_exponent(const char* s, int i);

@@ -4,6 +4,9 @@
 extern int text_row;
 extern int text_col;
 
+// Where the next text goes: a pixel row and a cell column.
 void set_text_cursor(int row, int col);
+// s in the small font from the cursor, every byte fixed; the cursor stays.
 void print_text(const char* s);
+// s in the small font at (row, col), which becomes the cursor.
 void print_at(int row, int col, const char* s);

@@ -8,6 +8,7 @@
 
 namespace pc {
 
+// The backend of --backend headless, on the machine booted with its options.
 std::unique_ptr<Backend> make_headless_backend(Machine& machine);
 
 }  // namespace pc

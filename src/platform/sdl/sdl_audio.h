@@ -33,6 +33,7 @@ class SdlAudio {
         long short_samples = 0;  // samples it asked for in the middle of a sound, not ready yet
         long max_queue_us = 0;   // the most sound queued, the device's own buffer included
     };
+    // The figures so far, for the trace's last line.
     Figures figures();
     // Samples queued and not yet taken by the device.
     std::size_t queued();
@@ -40,6 +41,7 @@ class SdlAudio {
     std::vector<std::int16_t> recorded();
 
   private:
+    // SDL's audio thread asks for bytes of sound; play fills them from the queue.
     static void callback(void* self, Uint8* stream, int bytes);
     void play(std::int16_t* out, std::size_t count);
     void pause(bool paused);  // the device asleep, or awake

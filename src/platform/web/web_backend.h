@@ -9,6 +9,7 @@
 
 namespace pc {
 
+// The page's backend, on the machine booted with the options of the page's address.
 std::unique_ptr<Backend> make_web_backend(Machine& machine);
 
 }  // namespace pc
