@@ -87,37 +87,24 @@ BandLimitedLine::BandLimitedLine(int sample_rate)
       step_ring_(RING, 0.0f),
       hp_pole_(std::exp(-2.0 * std::numbers::pi * HIGH_PASS_HZ / sample_rate)) {}
 
-void BandLimitedLine::change(double position, double level) {
-    if (level != line_) {
-        add_step(position, level - line_);
-        line_ = level;
-    }
-}
-
-void BandLimitedLine::render(std::int64_t until_sample, std::vector<std::int16_t>& out) {
-    emit_until(until_sample);
-    out.insert(out.end(), produced_.begin(), produced_.end());
-    produced_.clear();
-}
-
 // The step is centred HALF samples after the edge, so that every sample it
 // touches is still to come.
 //
-// The samples before it are made now only where every earlier step has passed
-// by then (a cone at rest is cut to silence just as it stood); among dense
-// edges they wait until the ring needs the room, and are then made in a run.
-void BandLimitedLine::add_step(double position, double delta) {
+// The samples before it are made now where every earlier step has passed by
+// then (a cone at rest is cut to silence just as it stood); among dense edges
+// they wait until the ring needs the room, and are then made in a run.
+inline void BandLimitedLine::add_step(double position, float d) {
     // position >= 0: the cast is its floor.
     const std::int64_t start = static_cast<std::int64_t>(position) + 1;
-    emit_until(start > settle_after_ ? start
-                                     : start + (static_cast<std::int64_t>(WIDTH) + 1 -
-                                                static_cast<std::int64_t>(RING)));
+    if (start > settle_after_ ||
+        start + static_cast<std::int64_t>(WIDTH) >= emitted_ + static_cast<std::int64_t>(RING)) {
+        emit_until(start);
+    }
     const std::int64_t first = std::max(emitted_, start);
     const double offset = std::min(std::max(static_cast<double>(first) - position, 0.0), 1.0);
     const float* row = &step_rows_[static_cast<std::size_t>(offset * PHASES + 0.5) * WIDTH];
-    const auto d = static_cast<float>(delta);
     // One contiguous run: what falls past the ring's end lies in its spare
-    // tail, which emit_sample reads together with the ring's start.
+    // tail, which next_sample reads together with the ring's start.
     float* ring = blep_ring_.data() + static_cast<std::size_t>(first) % RING;
     for (std::size_t j = 0; j < WIDTH; ++j)
         ring[j] += d * row[j];
@@ -125,7 +112,37 @@ void BandLimitedLine::add_step(double position, double delta) {
     settle_after_ = first + WIDTH;
 }
 
-void BandLimitedLine::emit_sample() {
+// The queued steps in one run: eight samples at a go on the processors that
+// can, four on any other.
+#if defined(__x86_64__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void BandLimitedLine::add_steps() {
+    for (std::size_t k = 0; k < queued_; ++k)
+        add_step(steps_[k].position, steps_[k].delta);
+    queued_ = 0;
+}
+
+void BandLimitedLine::change(double position, double level) {
+    if (level == line_) {
+        return;
+    }
+    steps_[queued_++] = {position, static_cast<float>(level - line_)};
+    line_ = level;
+    if (queued_ == steps_.size()) {
+        add_steps();
+    }
+}
+
+void BandLimitedLine::render(std::int64_t until_sample, std::vector<std::int16_t>& out) {
+    add_steps();
+    emit_until(until_sample);
+    out.insert(out.end(), produced_.begin(), produced_.end());
+    produced_.clear();
+}
+
+// The next sample; after_steps when no step reaches it any more.
+std::int16_t BandLimitedLine::next_sample(bool after_steps) {
     const auto i = static_cast<std::size_t>(emitted_) % RING;
     settled_ += step_ring_[i];
     double x = settled_ + blep_ring_[i];
@@ -140,26 +157,34 @@ void BandLimitedLine::emit_sample() {
     hp_in_ = x;
     // Faded below the smallest sample, with no step on its way: the cone is at
     // rest, and stays exactly so (which lets silence be made in bulk).
-    if (emitted_ > settle_after_ && std::abs(y * AMPLITUDE) < 0.5)
+    if (after_steps && std::abs(y * AMPLITUDE) < 0.5)
         y = 0.0;
     hp_out_ = y;
+    ++emitted_;
     // Rounded half away from zero, as std::round does, without its call and
     // without a branch on the sign, which noise would mispredict.
     const double v = std::min(std::max(y * AMPLITUDE, -32767.0), 32767.0);
-    produced_.push_back(static_cast<std::int16_t>(v + std::copysign(0.5, v)));
-    ++emitted_;
+    return static_cast<std::int16_t>(v + std::copysign(0.5, v));
 }
 
-// Samples until until_sample: the cone at rest gives silence, made at once.
+// Samples until until_sample: first those that steps still reach, made in a
+// run; then the cone settles, and at rest gives silence, made at once.
 void BandLimitedLine::emit_until(std::int64_t until_sample) {
+    const std::int64_t busy_end = std::min(until_sample, settle_after_ + 1);
+    if (emitted_ < busy_end) {
+        const std::size_t done = produced_.size();
+        produced_.resize(done + static_cast<std::size_t>(busy_end - emitted_));
+        for (std::size_t k = done; k < produced_.size(); ++k)
+            produced_[k] = next_sample(false);
+    }
     while (emitted_ < until_sample) {
-        if (hp_out_ == 0.0 && emitted_ > settle_after_) {
+        if (hp_out_ == 0.0) {
             produced_.resize(produced_.size() + static_cast<std::size_t>(until_sample - emitted_),
                              0);
             emitted_ = until_sample;
             return;
         }
-        emit_sample();
+        produced_.push_back(next_sample(true));
     }
 }
 

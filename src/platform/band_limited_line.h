@@ -1,5 +1,4 @@
-// The speaker line's changes of level turned into band-limited PCM, with the cone's gentle
-// high-pass.
+// The speaker line's changes of level as band-limited PCM, through the cone's gentle high-pass.
 //
 // Every change is placed at its exact sub-sample time as a band-limited step,
 // so fast sweeps keep their pitch instead of aliasing into a buzz; the
@@ -8,6 +7,8 @@
 // after their changes).
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -33,12 +34,20 @@ class BandLimitedLine {
     void render(std::int64_t until_sample, std::vector<std::int16_t>& out);
 
   private:
-    void add_step(double position, double delta);
-    void emit_sample();
+    void add_steps();
+    void add_step(double position, float delta);
+    std::int16_t next_sample(bool after_steps);
     void emit_until(std::int64_t until_sample);
 
     std::vector<float> step_rows_;  // the band-limited step, tabled by phase
     double line_ = 0.0;
+    // The line's latest changes, added to the samples in a run.
+    struct Step {
+        double position;
+        float delta;
+    };
+    std::array<Step, 64> steps_{};
+    std::size_t queued_ = 0;
     std::int64_t emitted_ = 0;       // samples produced so far
     double settled_ = 0.0;           // sum of the steps that have fully passed
     std::vector<float> blep_ring_;   // pending step shapes, by sample index

@@ -12,6 +12,40 @@ std::uint64_t clock_at(std::uint64_t time_us) {
 
 }  // namespace
 
+// The timer's edges and the ends of deferred falls up to clock, in order.
+inline void SpeakerSynth::advance_to(std::uint64_t clock) {
+    for (;;) {
+        const std::uint64_t edge = timer_.next_edge();
+        if (fall_at_ <= edge) {
+            if (fall_at_ > clock) {
+                break;
+            }
+            const std::uint64_t at = fall_at_;
+            fall_at_ = TimerChannel2::NO_EDGE;
+            update_line(at);
+        } else {
+            if (edge > clock) {
+                break;
+            }
+            timer_.take_edge();
+            update_line(edge);
+        }
+    }
+    now_clock_ = clock;
+}
+
+// The line follows the timer and the speaker bit, except that a pulse of the
+// bare bit falls no sooner than its minimum width allows.
+inline void SpeakerSynth::update_line(std::uint64_t clock) {
+    const double level = speaker_bit_ ? timer_.level() : 0.0;
+    if (level < line_.level() && clock < pulse_end_clock_) {
+        fall_at_ = pulse_end_clock_;
+        return;
+    }
+    fall_at_ = TimerChannel2::NO_EDGE;
+    line_.change(static_cast<double>(clock) * samples_per_clock_, level);
+}
+
 SpeakerSynth::SpeakerSynth(int sample_rate)
     : sample_rate_(sample_rate),
       samples_per_clock_(sample_rate / TimerChannel2::CLOCK_HZ),
@@ -48,37 +82,6 @@ void SpeakerSynth::render(std::uint64_t until_us, std::vector<std::int16_t>& out
     line_.render(
         static_cast<std::int64_t>(until_us * static_cast<std::uint64_t>(sample_rate_) / 1000000),
         out);
-}
-
-// The timer's edges and the ends of deferred falls up to clock, in order.
-void SpeakerSynth::advance_to(std::uint64_t clock) {
-    for (;;) {
-        std::uint64_t next = timer_.next_edge();
-        const bool fall = fall_deferred_ && pulse_end_clock_ <= next;
-        if (fall) {
-            next = pulse_end_clock_;
-        }
-        if (next > clock) {
-            break;
-        }
-        if (fall) {
-            fall_deferred_ = false;
-        } else {
-            timer_.take_edge();
-        }
-        update_line(next);
-    }
-    now_clock_ = std::max(now_clock_, clock);
-}
-
-void SpeakerSynth::update_line(std::uint64_t clock) {
-    const double level = speaker_bit_ ? timer_.level() : 0.0;
-    if (level < line_.level() && clock < pulse_end_clock_) {
-        fall_deferred_ = true;
-        return;
-    }
-    fall_deferred_ = false;
-    line_.change(static_cast<double>(clock) * samples_per_clock_, level);
 }
 
 }  // namespace pc

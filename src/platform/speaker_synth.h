@@ -45,8 +45,8 @@ class SpeakerSynth {
     std::uint64_t min_pulse_clocks_;
     TimerChannel2 timer_;
     bool speaker_bit_ = false;
-    std::uint64_t pulse_end_clock_ = 0;  // the line may not fall before this
-    bool fall_deferred_ = false;
+    std::uint64_t pulse_end_clock_ = 0;               // the line may not fall before this
+    std::uint64_t fall_at_ = TimerChannel2::NO_EDGE;  // when a deferred fall is due
     std::uint64_t now_clock_ = 0;
     BandLimitedLine line_;
 };

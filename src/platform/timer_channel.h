@@ -22,20 +22,43 @@ class TimerChannel2 {
     void write_count(std::uint64_t clock, std::uint8_t byte);
     // Bit 0 of port 0x61 at clock: a rising gate starts a fresh cycle, a low
     // gate stops the timer with its output held high.
-    void set_gate(std::uint64_t clock, bool high);
+    void set_gate(std::uint64_t clock, bool high) {
+        if (high && !gate_) {
+            gate_ = true;
+            load(clock);
+        } else if (!high && gate_) {
+            gate_ = false;
+            running_ = false;
+            out_ = true;
+        }
+    }
 
     // The clock of the next output edge, NO_EDGE while stopped or steady.
     std::uint64_t next_edge() const { return running_ ? next_edge_ : NO_EDGE; }
     // Takes the edge at next_edge(): the output flips, and a count written
     // meanwhile takes over for the half cycle that starts.
-    void take_edge();
+    void take_edge() {
+        out_ = !out_;
+        if (count_pending_) {
+            take_count();
+        }
+        // An odd count stays high one clock longer than low.
+        next_edge_ += out_ ? (count_ + 1) / 2 : count_ / 2;
+    }
 
     bool gate() const { return gate_; }
     // The output from 0 (low) to 1 (high); a steady timer gives its duty cycle.
-    double level() const;
+    double level() const {
+        if (!gate_) {
+            return 1.0;
+        }
+        return running_ ? (out_ ? 1.0 : 0.0) : steady_level();
+    }
 
   private:
     void load(std::uint64_t clock);
+    void take_count();
+    double steady_level() const;
 
     std::uint16_t count_register_ = 0;  // as loaded; 0 stands for 65536
     std::uint8_t low_byte_ = 0;
