@@ -16,7 +16,15 @@ constexpr std::size_t WIDTH = 2 * HALF;  // samples an edge's step shape touches
 constexpr std::size_t PHASES = 256;
 // Pending samples, by sample index: more than the WIDTH + 1 an edge touches.
 constexpr std::size_t RING = 128;
-constexpr double KAISER_BETA = 8.6;  // about 90 dB below the passband
+// The kernel's cutoff, as a fraction of the sample rate, and its window. What
+// lies above the Nyquist frequency folds back below it: at 48 kHz a partial at
+// f is heard at 48 - f kHz, which is below 20 kHz only for f above 28 kHz. So
+// the stopband need only begin at 28 kHz, and 32 taps reach it: with this
+// cutoff (23.3 kHz) the step is flat to 20 kHz (-0.1 dB) and at least 92 dB
+// down from 28 kHz on, while what lies between 24 and 28 kHz folds to 20 to
+// 24 kHz, above hearing.
+constexpr double CUTOFF = 23300.0 / 48000.0;
+constexpr double KAISER_BETA = 9.0;
 
 // A full-scale line (speaker pushed out) gives this sample value before the
 // high-pass: a square wave then swings about +-6000, loud but never clipped.
@@ -38,17 +46,14 @@ double bessel_i0(double x) {
 // sample. Laid out by phase: row q holds the WIDTH samples that follow an edge
 // q / PHASES of a sample before the first of them, side by side, so adding a
 // step is one run over contiguous memory.
-std::vector<float> make_step_rows(int sample_rate) {
-    // Cut a little below 20 kHz so that what folds over from above the
-    // Nyquist frequency stays above hearing.
-    const double cutoff = std::min(20000.0 / sample_rate, 0.42);
-    auto kernel = [cutoff](double s) {
+std::vector<float> make_step_rows() {
+    auto kernel = [](double s) {
         const double r = s / HALF;
         const double window =
             bessel_i0(KAISER_BETA * std::sqrt(std::max(0.0, 1.0 - r * r))) / bessel_i0(KAISER_BETA);
-        const double a = 2.0 * std::numbers::pi * cutoff * s;
+        const double a = 2.0 * std::numbers::pi * CUTOFF * s;
         const double sinc = s == 0.0 ? 1.0 : std::sin(a) / a;
-        return 2.0 * cutoff * sinc * window;
+        return 2.0 * CUTOFF * sinc * window;
     };
     // Simpson's rule on a grid of half table steps: each interval between two
     // table points is one Simpson panel.
@@ -69,20 +74,16 @@ std::vector<float> make_step_rows(int sample_rate) {
     return rows;
 }
 
-// Tabling the step takes a few milliseconds; every synthesiser at the usual
-// rate shares one table.
-std::vector<float> step_rows(int sample_rate) {
-    if (sample_rate != SAMPLE_RATE) {
-        return make_step_rows(sample_rate);
-    }
-    static const std::vector<float> rows = make_step_rows(SAMPLE_RATE);
-    return rows;
+// Tabling the step takes a few milliseconds; every line shares one table.
+const float* step_rows() {
+    static const std::vector<float> rows = make_step_rows();
+    return rows.data();
 }
 
 }  // namespace
 
 BandLimitedLine::BandLimitedLine(int sample_rate)
-    : step_rows_(step_rows(sample_rate)),
+    : step_rows_(step_rows()),
       blep_ring_(RING + WIDTH, 0.0f),
       step_ring_(RING, 0.0f),
       hp_pole_(std::exp(-2.0 * std::numbers::pi * HIGH_PASS_HZ / sample_rate)) {}

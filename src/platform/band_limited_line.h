@@ -19,7 +19,7 @@ constexpr int SAMPLE_RATE = 48000;
 
 class BandLimitedLine {
   public:
-    static constexpr int HALF_WIDTH = 32;  // samples either side of a change
+    static constexpr int HALF_WIDTH = 16;  // samples either side of a change
     static constexpr int LATENCY_SAMPLES = HALF_WIDTH;
 
     explicit BandLimitedLine(int sample_rate);
@@ -39,7 +39,7 @@ class BandLimitedLine {
     std::int16_t next_sample(bool after_steps);
     void emit_until(std::int64_t until_sample);
 
-    std::vector<float> step_rows_;  // the band-limited step, tabled by phase
+    const float* step_rows_;  // the band-limited step, tabled by phase
     double line_ = 0.0;
     // The line's latest changes, added to the samples in a run.
     struct Step {
