@@ -52,6 +52,10 @@ class WallPacer {
     // A key came: whatever lead the program took while idle ends, so that
     // what the key does is shown at once.
     void meet(std::int64_t wall_ns, std::int64_t virtual_ns);
+    // The program's clock stood for this long of the wall clock's (the sound
+    // device was behind): what follows keeps its length instead of rushing
+    // to catch up.
+    void stand(std::int64_t ns) { origin_ns_ += ns; }
     // The program waited for a key until now: the virtual time it must be
     // charged, since the time the person took passes on its clock too.
     std::int64_t waited(std::int64_t wall_ns, std::int64_t virtual_ns) const;

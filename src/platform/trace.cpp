@@ -71,11 +71,11 @@ void TraceFile::frame(std::int64_t t_us, std::uint64_t screen, std::int64_t wall
 }
 
 void TraceFile::sound(std::int64_t t_us, long handed, long short_samples, long max_queue_us,
-                      std::int64_t wall_us) {
+                      long lost, std::int64_t wall_us) {
     line("{\"t\":%" PRId64
          ",\"ev\":\"sound\",\"handed\":%ld,\"short\":%ld,\"max_queue_us\":%ld,\"wall\":%" PRId64
-         "}\n",
-         t_us, handed, short_samples, max_queue_us, wall_us);
+         ",\"lost\":%ld}\n",
+         t_us, handed, short_samples, max_queue_us, wall_us, lost);
 }
 
 std::uint64_t screen_hash(const std::uint8_t* video, std::size_t bytes) {

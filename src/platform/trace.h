@@ -9,10 +9,11 @@
 //        backend's --frames, the last moment before it was seen; in the window,
 //        when it was presented, with "wall", the microseconds since the start
 //        of the program, added. H is a fingerprint of the video memory.
-//   {"t":..,"ev":"sound","handed":N,"short":S,"max_queue_us":Q,"wall":W}   at
-//        the end, in the window: samples handed to the sound device, samples it
-//        asked for in the middle of a sound that were not ready yet, the most
-//        sound ever queued ahead, and when the program came to its end
+//   {"t":..,"ev":"sound","handed":N,"short":S,"max_queue_us":Q,"wall":W,"lost":L}
+//        at the end, in the window: samples handed to the sound device, samples
+//        it asked for in the middle of a sound that were not ready yet, the most
+//        sound ever queued ahead, when the program came to its end, and samples
+//        of sound that never reached the device (it had stopped taking sound)
 //   {"t":..,"ev":"exit","status":N}              the program ends
 #pragma once
 
@@ -42,7 +43,7 @@ class TraceFile {
     void exit(std::int64_t t_us, int status);
     // wall_us < 0: no wall time (the headless backend).
     void frame(std::int64_t t_us, std::uint64_t screen, std::int64_t wall_us = -1);
-    void sound(std::int64_t t_us, long handed, long short_samples, long max_queue_us,
+    void sound(std::int64_t t_us, long handed, long short_samples, long max_queue_us, long lost,
                std::int64_t wall_us);
 
   private:

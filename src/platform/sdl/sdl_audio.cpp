@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_audio.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/speaker_synth.h"
 
@@ -18,16 +19,33 @@ constexpr std::size_t LEAD_SAMPLES = SAMPLE_RATE * 12 / 1000;
 // Silence longer than this is not played but left out: the queue runs dry and
 // the device sleeps until the next sound. Shorter rests play as they are.
 constexpr std::size_t HOLD_SAMPLES = SAMPLE_RATE * 20 / 1000;
-// Silence that would make the queue longer than this is left out: what is
-// heard stays within 50 ms of the program (with the device's buffer).
+// The program waits for the device rather than have more than this queued,
+// the device's buffer included: what is heard stays within 50 ms of the screen.
 constexpr std::size_t MAX_QUEUE_SAMPLES = SAMPLE_RATE * 40 / 1000;
-// The ring's room; far more than the pacing ever puts in it.
+// The ring's room: sound beyond it is dropped. The program waits for the
+// device long before, and a stopped device is not waited for.
 constexpr std::size_t RING_SAMPLES = SAMPLE_RATE / 2;
+// A device that takes nothing for this long, with sound waiting, has stopped.
+constexpr std::int64_t STALL_NS = 750'000'000;
+// A sound server may wait this long after the device opened before it asks
+// for more than its first buffers (a null sink does, by its 2 s latency):
+// until the device has taken this many, that is no stall.
+constexpr std::int64_t START_NS = 2'500'000'000;
+constexpr long STARTED_BUFFERS = 10;
+// Closing a device whose thread is stuck in the sound server would wait for
+// it for good; a thread that takes no buffer in this time is left to the
+// program's end.
+constexpr std::int64_t CLOSE_WAIT_NS = 200'000'000;
 // --wav keeps at most ten minutes.
 constexpr std::size_t MAX_RECORDED = SAMPLE_RATE * 600;
 
 bool silent(const std::int16_t* samples, std::size_t count) {
     return std::all_of(samples, samples + count, [](std::int16_t v) { return v == 0; });
+}
+
+std::int64_t steady_ns() {
+    using namespace std::chrono;
+    return duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace
@@ -37,6 +55,11 @@ SdlAudio::~SdlAudio() {
         return;
     if (paused_)
         pause(false);  // the thread must run to end
+    if (!alive()) {
+        // Held locked, the thread never calls back into this object again.
+        pause(true);
+        return;
+    }
     SDL_CloseAudioDevice(device_);
 }
 
@@ -58,8 +81,14 @@ bool SdlAudio::open(bool record, std::string& error) {
         return false;
     }
     device_samples_ = have.samples;
+    // A device with a long buffer of its own still needs a buffer's worth
+    // queued past the lead, not to run dry.
+    const auto device = static_cast<std::size_t>(device_samples_);
+    limit_ =
+        std::max(MAX_QUEUE_SAMPLES - std::min(device, MAX_QUEUE_SAMPLES), device + LEAD_SAMPLES);
     record_ = record;
     ring_.assign(RING_SAMPLES, 0);
+    opened_ns_ = progress_ns_ = steady_ns();
     // Running, and asleep until the first sound.
     SDL_PauseAudioDevice(device_, 0);
     pause(true);
@@ -71,32 +100,68 @@ void SdlAudio::feed(const std::int16_t* samples, std::size_t count) {
         return;
     bool quiet = silent(samples, count);
     silent_run_ = quiet ? silent_run_ + count : 0;
-    SDL_LockAudioDevice(device_);
-    const std::size_t queued_before = size_;
-    bool skip =
-        quiet && (paused_ || silent_run_ > HOLD_SAMPLES || queued_before >= MAX_QUEUE_SAMPLES);
-    if (!skip) {
-        auto push = [this](std::int16_t v) {
-            // Never reached while the program keeps pace; bounded all the same.
-            if (size_ == ring_.size())
-                return;
-            ring_[(head_ + size_) % ring_.size()] = v;
-            ++size_;
-        };
-        if (size_ == 0)
-            for (std::size_t i = 0; i < LEAD_SAMPLES; ++i)
-                push(0);
-        for (std::size_t i = 0; i < count; ++i)
-            push(samples[i]);
-        long queue_us = static_cast<long>((size_ + static_cast<std::size_t>(device_samples_)) *
-                                          1'000'000 / SAMPLE_RATE);
-        figures_.max_queue_us = std::max(figures_.max_queue_us, queue_us);
+    if (quiet && (paused_ || silent_run_ > HOLD_SAMPLES)) {
+        if (!paused_ && queued() == 0)
+            pause(true);
+        return;
     }
+    // Sound for a device that does not take it would only play late.
+    if (stopped()) {
+        if (!quiet)
+            figures_.lost += static_cast<long>(count);
+        return;
+    }
+    SDL_LockAudioDevice(device_);
+    auto push = [this](std::int16_t v) {
+        ring_[(head_ + size_) % ring_.size()] = v;
+        ++size_;
+    };
+    if (size_ == 0)
+        for (std::size_t i = 0; i < LEAD_SAMPLES; ++i)
+            push(0);
+    std::size_t fits = std::min(count, ring_.size() - size_);
+    for (std::size_t i = 0; i < fits; ++i)
+        push(samples[i]);
+    if (!quiet)
+        figures_.lost += static_cast<long>(count - fits);
+    long queue_us = static_cast<long>((size_ + static_cast<std::size_t>(device_samples_)) *
+                                      1'000'000 / SAMPLE_RATE);
+    figures_.max_queue_us = std::max(figures_.max_queue_us, queue_us);
     SDL_UnlockAudioDevice(device_);
-    if (!skip && paused_)
+    if (paused_)
         pause(false);
-    else if (skip && queued_before == 0 && !paused_)
-        pause(true);
+}
+
+bool SdlAudio::full(std::size_t coming) {
+    if (device_ == 0)
+        return false;
+    std::size_t n = queued();
+    return n + coming + (n == 0 ? LEAD_SAMPLES : 0) >= limit_;
+}
+
+bool SdlAudio::stopped() {
+    if (device_ == 0)
+        return false;
+    std::int64_t now = steady_ns();
+    SDL_LockAudioDevice(device_);
+    long handed = figures_.handed;
+    bool waiting = size_ > 0 && !paused_;
+    SDL_UnlockAudioDevice(device_);
+    if (!waiting || handed != seen_handed_) {
+        seen_handed_ = handed;
+        progress_ns_ = now;
+    }
+    bool started = handed >= STARTED_BUFFERS * static_cast<long>(device_samples_);
+    return now - progress_ns_ > STALL_NS && (started || now - opened_ns_ > START_NS);
+}
+
+// Whether the thread, awake, takes a buffer soon.
+bool SdlAudio::alive() {
+    long before = figures().handed;
+    for (std::int64_t end = steady_ns() + CLOSE_WAIT_NS; steady_ns() < end; SDL_Delay(1))
+        if (figures().handed != before)
+            return true;
+    return false;
 }
 
 SdlAudio::Figures SdlAudio::figures() {

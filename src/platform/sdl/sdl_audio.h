@@ -1,8 +1,9 @@
 // The window's sound: the speaker's samples, as the synthesiser makes them, go
-// into a queue that SDL's audio callback plays from. Nothing the speaker
-// played is dropped; only silence is: a long one, during which the device
-// sleeps (a silent speaker lets the audio thread sleep), or when the queue is
-// already long.
+// into a queue that SDL's audio callback plays from. When the queue is full,
+// the program waits for the device before it makes more: it stays short, and
+// nothing the speaker played is dropped while the device keeps taking sound.
+// Only silence is left out: a long one, during which the device sleeps (a
+// silent speaker lets the audio thread sleep).
 #pragma once
 
 #include <SDL.h>
@@ -27,11 +28,19 @@ class SdlAudio {
 
     // Samples of the speaker, in order, following those given before.
     void feed(const std::int16_t* samples, std::size_t count);
+    // So much is queued, with the samples still to come up to the program's
+    // clock, that the program is to wait for the device.
+    bool full(std::size_t coming);
+    // The device took nothing for a while though sound waits for it (a sound
+    // server stalled or gone), until it takes sound again: it is not to be
+    // waited for, and sound fed meanwhile is dropped.
+    bool stopped();
 
     struct Figures {
         long handed = 0;         // samples the device took
         long short_samples = 0;  // samples it asked for in the middle of a sound, not ready yet
         long max_queue_us = 0;   // the most sound queued, the device's own buffer included
+        long lost = 0;           // samples of sound dropped, the device having stopped
     };
     // The figures so far, for the trace's last line.
     Figures figures();
@@ -45,12 +54,17 @@ class SdlAudio {
     static void callback(void* self, Uint8* stream, int bytes);
     void play(std::int16_t* out, std::size_t count);
     void pause(bool paused);  // the device asleep, or awake
+    bool alive();             // whether the device's thread still takes sound
 
     SDL_AudioDeviceID device_ = 0;
     int device_samples_ = 0;      // the device's own buffer
     bool paused_ = false;         // asleep: its lock held by this thread
     std::size_t silent_run_ = 0;  // silent samples fed since the last sound
     bool record_ = false;
+    // When the device was opened, and last seen to take sound.
+    std::int64_t opened_ns_ = 0, progress_ns_ = 0;
+    long seen_handed_ = 0;
+    std::size_t limit_ = 0;  // full() from this many queued
     // The queue, a ring guarded by the device's lock.
     std::vector<std::int16_t> ring_;
     std::size_t head_ = 0, size_ = 0;

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cstdio>
 #include <optional>
-#include <vector>
 
 #include "platform/host_keys.h"
 #include "platform/key_table.h"
@@ -14,7 +13,7 @@
 #include "platform/screenshots.h"
 #include "platform/script_typer.h"
 #include "platform/sdl/frame_presenter.h"
-#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/window_sound.h"
 #include "platform/speaker_synth.h"
 #include "platform/wav_file.h"
 
@@ -30,12 +29,13 @@ constexpr std::int64_t SLEEP_PIECE_NS = 8'000'000;
 // Sound is made no further ahead of the wall clock than this: the queue stays
 // short even when the program sleeps through a long note at once.
 constexpr std::int64_t SOUND_AHEAD_NS = 8'000'000;
+// Waiting for the sound device to make room in its queue, the program looks
+// this often.
+constexpr std::int64_t DEVICE_WAIT_NS = 2'000'000;
 // Waiting for a key, the program wakes this often to redraw a changed window;
 // this often while the speaker sounds, to keep the sound going.
 constexpr int KEY_WAIT_MS = 1000;
 constexpr int KEY_WAIT_SOUNDING_MS = 8;
-// At the end, the sound still queued may play out for this long.
-constexpr std::int64_t PLAY_OUT_NS = 100'000'000;
 
 std::int64_t wall_ns() {
     using namespace std::chrono;
@@ -50,10 +50,9 @@ class Sdl final : public Backend {
           shots_(machine),
           typer_(machine, shots_),
           pacer_(wall_ns(), machine.now_ns),
-          synth_(SAMPLE_RATE),
+          sound_(!machine.options.wav.empty()),
           start_ns_(wall_ns()) {
         SDL_StartTextInput();
-        audio_.open(!machine.options.wav.empty(), audio_error_);
         presenter_.redraw(machine.video.data());
     }
 
@@ -67,14 +66,14 @@ class Sdl final : public Backend {
         if (changed && ahead > 0) {
             // What was drawn since the last look is shown at its own time,
             // not as early as the program got there.
-            sleep_until(pacer_.wall_of(pacer_.last_look_ns()));
+            sleep_until(pacer_.last_look_ns());
             show(false);
             wall = wall_ns();
             ahead = pacer_.ahead(wall, now);
         }
         bool quiet = !changed && (machine_.port_61 & 2) == 0;
-        if (ahead > pacer_.limit(quiet)) {
-            sleep_until(pacer_.wall_of(now));
+        if (ahead > pacer_.limit(quiet) || sound_.lags(now)) {
+            sleep_until(now);
         } else if (wall - last_service_ns_ >= SERVICE_EVERY_NS) {
             last_service_ns_ = wall;
             pump_events();
@@ -99,8 +98,12 @@ class Sdl final : public Backend {
         // Asleep until something happens; the timeout only lets a changed
         // window be redrawn now and then, or a held tone go on.
         bool sounding = (machine_.port_61 & 2) != 0;
+        bool behind = sound_.behind();
+        std::int64_t look = wall_ns();
         if (SDL_WaitEventTimeout(&event, sounding ? KEY_WAIT_SOUNDING_MS : KEY_WAIT_MS) != 0)
             handle(event);
+        if (behind)
+            pacer_.stand(wall_ns() - look);
         pump_events();
         typed_ = false;
         charge(pacer_.waited(wall_ns(), machine_.now_ns));
@@ -111,35 +114,29 @@ class Sdl final : public Backend {
     void key_taken() override { typer_.key_taken(); }
 
     void port_written(int port, std::uint8_t value) override {
-        if (port == 0x61 && (value & 2) != 0 && !audio_error_.empty()) {
-            std::fprintf(stderr,
-                         "quad-crusher: no sound device (%s); the sound effects are silent\n",
-                         audio_error_.c_str());
-            audio_error_.clear();
-        }
-        synth_.port_write(static_cast<std::uint64_t>(now_us()), port, value);
+        sound_.port_write(now_us(), port, value);
     }
 
     void finish(int) override {
         show(true);
         std::int64_t ended_us = (wall_ns() - start_ns_) / 1000;
-        feed_audio(true);
-        // The last sound plays out before the window closes.
-        std::int64_t end = wall_ns() + PLAY_OUT_NS;
-        while (audio_.is_open() && wall_ns() < end && audio_.queued() > 0)
-            SDL_Delay(5);
-        SdlAudio::Figures f = audio_.figures();
-        machine_.trace.sound(now_us(), f.handed, f.short_samples, f.max_queue_us, ended_us);
+        // All of the sound before the window closes.
+        SdlAudio::Figures f = sound_.finish(machine_.now_ns);
+        machine_.trace.sound(now_us(), f.handed, f.short_samples, f.max_queue_us, f.lost, ended_us);
         // A failed write is said, and counted, when the file is closed.
         if (std::FILE* wav = machine_.wav.get())
-            write_wav(wav, audio_.recorded(), SAMPLE_RATE);
+            write_wav(wav, sound_.recorded(), SAMPLE_RATE);
     }
 
   private:
-    // Sleeps until the wall clock reaches target, waiting on events: the
-    // sound keeps flowing, and what changed is shown at the display's pace
-    // once its time has come; a key typed in the window ends the sleep at once.
+    // Sleeps until the program's clock reaches the virtual time target,
+    // waiting on events: the sound keeps flowing, and what changed is shown at
+    // the display's pace once its time has come; a key typed in the window
+    // ends the sleep at once. While the sound device is behind, the clock
+    // stands, and the sleep lasts that much longer.
     void sleep_until(std::int64_t target) {
+        std::int64_t look = wall_ns();
+        bool behind = false;
         for (;;) {
             pump_events();
             if (typed_) {
@@ -148,17 +145,23 @@ class Sdl final : public Backend {
                 show(false);
                 break;
             }
-            feed_audio();
             std::int64_t wall = wall_ns();
+            if (behind)
+                pacer_.stand(wall - look);
+            look = wall;
+            feed_audio();
+            behind = sound_.behind();
             bool its_time = wall >= pacer_.wall_of(pacer_.last_look_ns());
             if (its_time)
                 show(false);
-            std::int64_t left = target - wall;
-            if (left <= 0)
+            std::int64_t left = pacer_.wall_of(target) - wall;
+            if (left <= 0 && !sound_.lags(machine_.now_ns))
                 break;
             // While there is sound to hand on, in pieces; otherwise in one.
-            bool sounding = (machine_.port_61 & 2) != 0 || audio_.queued() > 0;
-            std::int64_t piece = sounding ? std::min(left, SLEEP_PIECE_NS) : left;
+            bool sounding = (machine_.port_61 & 2) != 0 || sound_.queued();
+            std::int64_t piece = behind || left <= 0 ? DEVICE_WAIT_NS
+                                 : sounding          ? std::min(left, SLEEP_PIECE_NS)
+                                                     : left;
             // A change held back by the display's pace is shown as soon as a
             // display frame has passed.
             if (its_time && presenter_.changed(machine_.video.data()))
@@ -182,21 +185,10 @@ class Sdl final : public Backend {
     }
 
     // The speaker's sound up to the present, or up to SOUND_AHEAD_NS past the
-    // wall clock if the program is further ahead; all of it at the end.
-    void feed_audio(bool all = false) {
-        std::int64_t until = machine_.now_ns;
-        if (!all) {
-            std::int64_t wall_virtual = until - pacer_.ahead(wall_ns(), until);
-            until = std::min(until, wall_virtual + SOUND_AHEAD_NS);
-        } else {
-            until += SpeakerSynth::BLEP_LATENCY_SAMPLES * 1'000'000'000LL / SAMPLE_RATE;
-        }
-        if (until <= rendered_ns_)
-            return;
-        rendered_ns_ = until;
-        pcm_.clear();
-        synth_.render(static_cast<std::uint64_t>(until / 1000), pcm_);
-        audio_.feed(pcm_.data(), pcm_.size());
+    // wall clock if the program is further ahead.
+    void feed_audio() {
+        std::int64_t now = machine_.now_ns;
+        sound_.make(std::min(now, now - pacer_.ahead(wall_ns(), now) + SOUND_AHEAD_NS));
     }
 
     void pump_events() {
@@ -254,11 +246,7 @@ class Sdl final : public Backend {
     Screenshots shots_;
     ScriptTyper typer_;
     WallPacer pacer_;
-    SpeakerSynth synth_;
-    SdlAudio audio_;
-    std::string audio_error_;  // why no device opened, until said
-    std::vector<std::int16_t> pcm_;
-    std::int64_t rendered_ns_ = 0;      // the virtual time the sound is made up to
+    WindowSound sound_;
     std::int64_t start_ns_;             // wall time at the start
     std::int64_t last_service_ns_ = 0;  // wall time of the last look at events
     bool typed_ = false;                // a key came from the window
