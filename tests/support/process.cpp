@@ -23,7 +23,8 @@ bool on_path(const std::string& tool) {
     return false;
 }
 
-pid_t spawn(std::vector<std::string> args, const std::vector<std::string>& extra_env) {
+pid_t spawn(std::vector<std::string> args, const std::vector<std::string>& extra_env,
+            const std::string& errors) {
     std::vector<std::string> env_strings(extra_env);
     for (char** e = environ; *e != nullptr; ++e)
         env_strings.emplace_back(*e);
@@ -37,7 +38,8 @@ pid_t spawn(std::vector<std::string> args, const std::vector<std::string>& extra
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     pid_t pid = -1;
     if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
         pid = -1;

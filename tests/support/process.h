@@ -14,8 +14,10 @@ namespace qc_test {
 bool on_path(const std::string& tool);
 
 // Starts args[0] (looked up on PATH) with the environment plus extra_env, its
-// output to /dev/null; -1 when it cannot start.
-pid_t spawn(std::vector<std::string> args, const std::vector<std::string>& extra_env);
+// output to /dev/null, its standard error too or to the file errors names;
+// -1 when it cannot start.
+pid_t spawn(std::vector<std::string> args, const std::vector<std::string>& extra_env,
+            const std::string& errors = "/dev/null");
 
 // The exit status of a child, once it has ended; -1 when it was killed.
 int wait_status(pid_t pid);
