@@ -88,7 +88,7 @@ int prepare_answers(char* const* list) {
 // line too wide for the screen starts at its left edge.
 int centre_column(const char* line) {
     const int length = static_cast<int>(std::strlen(line));
-    const int column = (39 - large_text_width(line, length - 1)) / 2;
+    const int column = (LARGE_LINE_COLUMNS - large_text_width(line, length - 1)) / 2;
     return column < 0 ? 0 : column;
 }
 

@@ -4,6 +4,9 @@
 
 constexpr int ANSWER_SIZE = 200;  // an answer line of 199 bytes and its NUL
 
+// The columns of the large font a problem, answer or hint line is centred in.
+constexpr int LARGE_LINE_COLUMNS = 39;
+
 // What an operator's blank holds until the student types into it.
 constexpr char EMPTY_OPERATOR = '%';
 

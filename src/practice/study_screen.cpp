@@ -24,7 +24,7 @@ static_assert(fits_example_panel(13 * (EXAMPLE_PANEL_LINES - 1) + 10) &&
 void draw_example_line(const char* line, int row) {
     if (!fits_example_panel(row))
         return;
-    set_text_cursor(row, 8);
+    set_text_cursor(row, EXAMPLE_TEXT_COLUMN);
     draw_math_small(line);
 }
 
@@ -55,12 +55,12 @@ void draw_study_frame(int subject, int topic) {
 }
 
 void clear_study_panels() {
-    fill_rect(3, 108, 1, 38, 0);
+    fill_rect(3, 108, 1, PANEL_LAST_COLUMN, 0);
     clear_step_panel();
 }
 
 void clear_step_panel() {
-    fill_rect(119, 181, 1, 38, 0);
+    fill_rect(119, 181, 1, PANEL_LAST_COLUMN, 0);
 }
 
 // The whole example, every step's result included, is shown from the start;
@@ -94,7 +94,7 @@ void draw_step_text(const StudyText& steps, int first, int end) {
         const char* line = steps.line[i];
         if (i == first && line[0] != 0)
             ++line;
-        print_at(120 + 9 * n, 2, line);
+        print_at(120 + 9 * n, STEP_TEXT_COLUMN, line);
     }
 }
 

@@ -7,6 +7,14 @@
 constexpr int STEP_PANEL_LINES = 7;
 constexpr int EXAMPLE_PANEL_LINES = 7;
 
+// A steps line is printed from column 2, an example line drawn from column 8,
+// and both panels reach to column 38: the columns a line of each may take.
+constexpr int STEP_TEXT_COLUMN = 2;
+constexpr int EXAMPLE_TEXT_COLUMN = 8;
+constexpr int PANEL_LAST_COLUMN = 38;
+constexpr int STEP_TEXT_COLUMNS = PANEL_LAST_COLUMN - STEP_TEXT_COLUMN + 1;
+constexpr int EXAMPLE_TEXT_COLUMNS = PANEL_LAST_COLUMN - EXAMPLE_TEXT_COLUMN + 1;
+
 // The lines of one study record and how many there are.
 struct StudyText {
     char* const* line;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/file_list.h"
+#include "practice/problem_screen.h"
 #include "practice/study_screen.h"
 #include "quad-disk/checker.h"
 #include "support/process.h"
@@ -101,8 +102,8 @@ TEST(QuadDiskCommands, NewSourcesNameTheLimitsOfTheirLines) {
     } sources[] = {
         {"FILEFILE", "at most " + std::to_string(FILE_NAME_CHARS) + " characters"},
         {"tTOPIC", "up to " + std::to_string(STEP_PANEL_LINES - 1) + " more: lines"},
-        {"tTOPIC", "holds " + std::to_string(quad_disk::STEP_TEXT_COLUMNS) + " characters"},
-        {"signs.prb", "holds " + std::to_string(quad_disk::LARGE_LINE_COLUMNS) + " columns"},
+        {"tTOPIC", "holds " + std::to_string(STEP_TEXT_COLUMNS) + " characters"},
+        {"signs.prb", "holds " + std::to_string(LARGE_LINE_COLUMNS) + " columns"},
     };
     for (const auto& s : sources) {
         quad_disk({"new", dir / s.name});

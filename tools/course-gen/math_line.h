@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "practice/problem_screen.h"
+#include "practice/study_screen.h"
+
 namespace course {
 
 struct MathLine {
@@ -37,8 +40,10 @@ bool drawable(std::string_view bytes);
 // messages and for comparing lines as text.
 std::string readable(std::string_view bytes);
 
-constexpr int LARGE_COLUMNS = 39;    // a problem, answer or hint line
-constexpr int STEP_COLUMNS = 36;     // a line of the steps text, columns 2 to 37
-constexpr int EXAMPLE_COLUMNS = 30;  // a worked-example line, columns 8 to 37
+constexpr int LARGE_COLUMNS = LARGE_LINE_COLUMNS;  // a problem, answer or hint line
+// The course leaves the study panels' last column blank, as their first, so
+// that its lines stand clear of the frame on both sides.
+constexpr int STEP_COLUMNS = STEP_TEXT_COLUMNS - 1;        // columns 2 to 37
+constexpr int EXAMPLE_COLUMNS = EXAMPLE_TEXT_COLUMNS - 1;  // columns 8 to 37
 
 }  // namespace course

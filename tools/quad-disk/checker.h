@@ -4,13 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "practice/problem_screen.h"
+#include "practice/study_screen.h"
 #include "quad-disk/source.h"
 
 namespace quad_disk {
-
-// The width of a line in the tutor's layouts, which check holds lines to.
-constexpr int LARGE_LINE_COLUMNS = 39;  // a problem line, in columns of the large font
-constexpr int STEP_TEXT_COLUMNS = 37;   // a line of a steps text (columns 2..38)
 
 struct DiskFile {
     std::string name;     // its name on the disk

@@ -12,8 +12,6 @@ namespace quad_disk {
 
 namespace {
 
-constexpr int EXAMPLE_COLUMNS = 31;  // columns 8..38
-
 // The groups of a steps text: the number of lines of each.
 std::vector<int> groups(const Strings& lines) {
     std::vector<int> sizes;
@@ -88,8 +86,10 @@ void Checker::example(int r, const Strings& lines, int steps) {
             continue;
         }
         int width = small_text_width(lines[k].c_str(), static_cast<int>(lines[k].size()));
-        if (width > EXAMPLE_COLUMNS) {
-            error(r, k, std::to_string(width) + " columns wide; an example line holds 31");
+        if (width > EXAMPLE_TEXT_COLUMNS) {
+            error(r, k,
+                  std::to_string(width) + " columns wide; an example line holds " +
+                      std::to_string(EXAMPLE_TEXT_COLUMNS));
         }
     }
     int drawn = static_cast<int>(
