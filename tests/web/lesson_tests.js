@@ -60,6 +60,23 @@ module.exports = (test, figures) => {
     await page.close();
   });
 
+  test('the sound context rests while the speaker is silent and wakes for the next sound', async (browser, url) => {
+    const { page, errors } = await openPage(browser, url);
+    await typeAll(page, START + TO_PROBLEM);
+    const state = () => page.evaluate(() => Module.audio.state);
+    // The first right answer's jingle; then silence, and the context rests.
+    await typeAll(page, courseAnswer('01-signed-add.qd', 1));
+    await page.waitForFunction(() => Module.audio.state === 'suspended', null, { timeout: 10000 });
+    const rested = await page.evaluate(() => Module.soundPlayed);
+    assert(rested > 0, 'no sound was played before the rest');
+    // The next right answer's jingle wakes it, and is played.
+    await typeAll(page, courseAnswer('01-signed-add.qd', 2));
+    await page.waitForFunction(n => Module.soundPlayed > n + 4800, rested, { timeout: 5000 });
+    assert.strictEqual(await state(), 'running');
+    assert.deepStrictEqual(errors, []);
+    await page.close();
+  });
+
   test('the same keys give the same screens as the headless backend', async (browser, url) => {
     // A Solve It problem answered, the score, then Build Your Skill with the
     // keys a window types through the key table: arrows, Backspace, Ctrl-P.
