@@ -26,6 +26,7 @@ struct Course {
     std::vector<TopicFiles> topics;
 };
 
+// Every topic's files, drawn from the seed: the same seed, the same course.
 Course make_course(std::uint64_t seed);
 
 // The layout rules a problem must keep to be drawn whole: every line fits the

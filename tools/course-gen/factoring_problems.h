@@ -15,6 +15,7 @@ bool written_before(const Poly& a, const Poly& b);
 // factor, then the brackets.
 MathLine factored(const Poly& front, std::vector<Poly> factors, bool typed);
 
+// One problem of each factoring topic, of the given difficulty tier.
 Problem gcf_problem(Rng& rng, int tier);
 Problem factor_out_problem(Rng& rng, int tier);
 Problem squares_problem(Rng& rng, int tier);

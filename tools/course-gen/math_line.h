@@ -17,6 +17,7 @@ struct MathLine {
     std::string typing;   // answer lines: what the student types, blank by blank
 };
 
+// An empty line: plain, or an answer line whose printed characters get fixed marks.
 MathLine plain_line();
 MathLine answer_line();
 

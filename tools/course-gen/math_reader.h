@@ -73,6 +73,7 @@ struct Reader {
     }
 };
 
+// Terms joined by + and -, up to whatever ends the sum.
 template <class A>
 typename A::Value read_sum(Reader<A>& r);
 
@@ -178,6 +179,7 @@ typename A::Value read_sum(Reader<A>& r) {
     }
 }
 
+// The whole text as one sum; throws when anything is left after it.
 template <class A>
 typename A::Value read_all(const std::string& bytes, A algebra) {
     Reader<A> r(bytes, algebra);
@@ -196,6 +198,7 @@ bool agree_at_points(const std::string& a, const std::string& b);
 struct Equation {
     Poly left, right;
 };
+// The two sides of "left = right"; throws when the text is not one equation.
 Equation equation(const std::string& bytes);
 // Whether the equation holds with these values, worked out with plain numbers on
 // the text itself.

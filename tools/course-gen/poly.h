@@ -24,14 +24,14 @@ struct Poly {
 };
 
 Poly constant(long long c);
-Poly monomial(long long c, int px, int py = 0);
-Poly linear(long long a, long long b);  // ax + b
+Poly monomial(long long c, int px, int py = 0);  // c x^px y^py
+Poly linear(long long a, long long b);           // ax + b
 Poly operator+(const Poly& p, const Poly& q);
 Poly operator-(const Poly& p, const Poly& q);
 Poly operator*(const Poly& p, const Poly& q);
 bool operator==(const Poly& p, const Poly& q);
 int term_count(const Poly& p);
-long long lead(const Poly& p);
+long long lead(const Poly& p);  // the first term's coefficient, as written; 0 for none
 
 // How a polynomial is written: terms in descending order, a coefficient 1 left out,
 // the power 1 left out, x before y. typed: the student types it (in an answer line).

@@ -18,6 +18,7 @@ std::vector<MathLine> like_term_sums(const Poly& p, const Poly& q);
 // Hint pairs from lines, two a pair, the last one padded with an empty line.
 void hint_lines(Problem& p, const std::vector<MathLine>& lines);
 
+// One problem of each monomial and polynomial topic, of the given difficulty tier.
 Problem mono_add(Rng& rng, int tier);
 Problem mono_sub(Rng& rng, int tier);
 Problem poly_add(Rng& rng, int tier);

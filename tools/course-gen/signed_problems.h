@@ -6,6 +6,7 @@
 
 namespace course {
 
+// One problem of each signed-number topic, of the given difficulty tier.
 Problem add_signed_problem(Rng& rng, int tier);
 Problem sub_signed_problem(Rng& rng, int tier);
 Problem mul_signed_problem(Rng& rng, int tier);

@@ -34,7 +34,7 @@ struct Topic {
 
 // Topics by their global number 1..21.
 constexpr int TOPIC_COUNT = 21;
-const Topic& topic(int number);
+const Topic& topic(int number);  // throws for a number outside 1..TOPIC_COUNT
 
 // The topic modules, one per subject.
 void add_signed_topics(std::vector<Topic>& topics);
@@ -46,6 +46,7 @@ void add_system_topics(std::vector<Topic>& topics);
 // Small helpers the modules share.
 std::string num(long long v);               // a number as the course writes it
 MathLine line_of(const std::string& text);  // plain characters, no markup
+// Adds a pair of hint lines to the problem; plain text becomes plain lines.
 void hint(Problem& p, const MathLine& first, const MathLine& second);
 void hint(Problem& p, const std::string& first, const std::string& second);
 // An answer line of the form "x = v": the label printed, the value typed with its
@@ -60,7 +61,7 @@ struct Piece {
     Piece(const Poly& p);
     Piece(const MathLine& l) : line(l) {}
 };
-MathLine join(std::initializer_list<Piece> pieces);
+MathLine join(std::initializer_list<Piece> pieces);  // the pieces one after another
 // A polynomial in brackets, and an operand after a sign: in brackets only when it is
 // a single term with a minus sign.
 MathLine bracketed(const Poly& p);

@@ -18,7 +18,7 @@ struct Factored {
     std::vector<Poly> brackets;
     std::string fault;
 };
-Factored factored(const std::string& bytes);
+Factored factored(const std::string& bytes);  // the answer's parts, or its fault
 
 // Nothing is left to take out: the coefficients share no factor and no letter is
 // in every term.

@@ -22,6 +22,7 @@ std::vector<std::string> problem_files_beside(const std::filesystem::path& dir);
 // Bytes of a record file, read only when it is a regular file within the format's size.
 bool read_record_bytes(const std::string& path, std::string& bytes, std::string& fault);
 
+// A record file as the disk holds it; unreadable, with why, when its bytes break the layout.
 DiskFile load_record_file(const std::filesystem::path& path);
 // A file built from a source, checked with the source's lines in its messages.
 DiskFile source_file(const SourceFile& source);

@@ -11,6 +11,7 @@ namespace quad_disk {
 
 enum class Label { problem, answer, hint, worked, step, more, result, name, line };
 
+// A label's name as a source writes it, without its colon, and back; false for none.
 const char* label_name(Label label);
 bool parse_label(const std::string& name, Label& label);
 // Whether a kind of file takes the label, and how its text is read.

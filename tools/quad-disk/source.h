@@ -11,6 +11,7 @@ namespace quad_disk {
 
 enum class Kind { problems, steps, examples, list };
 
+// A kind's name as a source's file line writes it, and back; false for none.
 const char* kind_name(Kind kind);
 bool parse_kind(const std::string& name, Kind& kind);
 // The kind a file's name suggests: FILEFILE is a list; tNAME and eNAME, where NAME
@@ -23,7 +24,7 @@ struct Message {
     bool error;
     std::string text;
 };
-std::string format_message(const Message& message);
+std::string format_message(const Message& message);  // the message as one line
 
 // One record file made by a source.
 struct SourceFile {
