@@ -102,8 +102,12 @@ inline void BandLimitedLine::add_step(double position, float d) {
         emit_until(start);
     }
     const std::int64_t first = std::max(emitted_, start);
-    const double offset = std::min(std::max(static_cast<double>(first) - position, 0.0), 1.0);
-    const float* row = &step_rows_[static_cast<std::size_t>(offset * PHASES + 0.5) * WIDTH];
+    // The nearest table row, between the first (the change at a sample) and
+    // the last (a whole sample before it).
+    const auto phase = static_cast<std::int64_t>(
+        (static_cast<double>(first) - position) * static_cast<double>(PHASES) + 0.5);
+    const float* row =
+        &step_rows_[static_cast<std::size_t>(std::clamp<std::int64_t>(phase, 0, PHASES)) * WIDTH];
     // One contiguous run: what falls past the ring's end lies in its spare
     // tail, which next_sample reads together with the ring's start.
     float* ring = blep_ring_.data() + static_cast<std::size_t>(first) % RING;
@@ -143,7 +147,7 @@ void BandLimitedLine::render(std::int64_t until_sample, std::vector<std::int16_t
 }
 
 // The next sample; after_steps when no step reaches it any more.
-std::int16_t BandLimitedLine::next_sample(bool after_steps) {
+inline std::int16_t BandLimitedLine::next_sample(bool after_steps) {
     const auto i = static_cast<std::size_t>(emitted_) % RING;
     settled_ += step_ring_[i];
     double x = settled_ + blep_ring_[i];
@@ -171,22 +175,19 @@ std::int16_t BandLimitedLine::next_sample(bool after_steps) {
 // Samples until until_sample: first those that steps still reach, made in a
 // run; then the cone settles, and at rest gives silence, made at once.
 void BandLimitedLine::emit_until(std::int64_t until_sample) {
+    if (emitted_ >= until_sample) {
+        return;
+    }
+    const std::size_t done = produced_.size();
+    produced_.resize(done + static_cast<std::size_t>(until_sample - emitted_), 0);
+    std::int16_t* out = produced_.data() + done;
     const std::int64_t busy_end = std::min(until_sample, settle_after_ + 1);
-    if (emitted_ < busy_end) {
-        const std::size_t done = produced_.size();
-        produced_.resize(done + static_cast<std::size_t>(busy_end - emitted_));
-        for (std::size_t k = done; k < produced_.size(); ++k)
-            produced_[k] = next_sample(false);
-    }
-    while (emitted_ < until_sample) {
-        if (hp_out_ == 0.0) {
-            produced_.resize(produced_.size() + static_cast<std::size_t>(until_sample - emitted_),
-                             0);
-            emitted_ = until_sample;
-            return;
-        }
-        produced_.push_back(next_sample(true));
-    }
+    while (emitted_ < busy_end)
+        *out++ = next_sample(false);
+    while (emitted_ < until_sample && hp_out_ != 0.0)
+        *out++ = next_sample(true);
+    // At rest: the zeros are already in place.
+    emitted_ = until_sample;
 }
 
 }  // namespace pc
