@@ -25,6 +25,8 @@ void WindowSound::port_write(std::int64_t t_us, int port, std::uint8_t value) {
                      error_.c_str());
         error_.clear();
     }
+    if (port == 0x61)
+        speaker_on_ = (value & 2) != 0;
     synth_.port_write(static_cast<std::uint64_t>(t_us), port, value);
 }
 
@@ -38,6 +40,11 @@ void WindowSound::make(std::int64_t until_ns) {
 }
 
 bool WindowSound::lags(std::int64_t now_ns) {
+    // With the speaker off and nothing queued, what is still to make is
+    // silence, which the device is not woken for: a program that only waits
+    // for a key may run far ahead.
+    if (!speaker_on_ && audio_.queued() == 0)
+        return false;
     auto owed = static_cast<std::size_t>(std::max<std::int64_t>(now_ns - made_ns_, 0) *
                                          SAMPLE_RATE / 1'000'000'000);
     return paced() && audio_.full(owed);

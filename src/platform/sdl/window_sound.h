@@ -50,6 +50,7 @@ class WindowSound {
     SdlAudio audio_;
     std::string error_;  // why no device opened, until said
     bool said_stopped_ = false;
+    bool speaker_on_ = false;   // port 0x61's speaker bit
     std::int64_t made_ns_ = 0;  // the virtual time the sound is made up to
     std::vector<std::int16_t> pcm_;
 };
