@@ -7,8 +7,10 @@
 #include "lesson/random.h"
 #include "platform/pc.h"
 #include "platform/run.h"
-#include "rewards/animations.h"
-#include "sound/speaker.h"
+#include "rewards/finale.h"
+#include "rewards/fireworks.h"
+#include "sound/jingles.h"
+#include "sound/tunes.h"
 #include "text/font.h"
 #include "text/print.h"
 

@@ -17,8 +17,9 @@
 #include "practice/answer_judge.h"
 #include "practice/problem_screen.h"
 #include "practice/score_report.h"
-#include "rewards/animations.h"
-#include "sound/speaker.h"
+#include "rewards/finale.h"
+#include "rewards/fireworks.h"
+#include "sound/jingles.h"
 #include "text/math_text.h"
 
 char* current_problem[PROBLEM_SLOTS];

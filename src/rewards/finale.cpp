@@ -1,14 +1,16 @@
 // The reward at 20 correct answers: the man walks onto a pad, rises to the top
 // of the sky and takes hold of the prize hanging there; then a banner with his
 // name, "SUPER SCORE" and "100 #" pushes the whole picture down.
+#include "rewards/finale.h"
+
 #include <cstdint>
 
 #include "device/screen.h"
 #include "lesson/lesson_state.h"
 #include "platform/pc.h"
-#include "rewards/animations.h"
 #include "rewards/sprites.h"
 #include "sound/speaker.h"
+#include "sound/tunes.h"
 #include "text/font.h"
 #include "text/math_text.h"
 

@@ -1,15 +1,18 @@
 // The reward at 10 and 15 correct answers: a man walks up a hill under the
 // stars, fires a rocket, and fireworks light the sky above the caption.
+#include "rewards/fireworks.h"
+
 #include <cstdint>
 
 #include "device/screen.h"
 #include "lesson/lesson_state.h"
 #include "lesson/random.h"
 #include "platform/pc.h"
-#include "rewards/animations.h"
 #include "rewards/firework_burst.h"
 #include "rewards/sprites.h"
+#include "sound/jingles.h"
 #include "sound/speaker.h"
+#include "sound/tunes.h"
 #include "text/math_text.h"
 #include "text/print.h"
 

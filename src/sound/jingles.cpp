@@ -1,9 +1,10 @@
 // Rising sweeps and the four jingles made of them.
+#include "sound/jingles.h"
+
 #include "lesson/lesson_state.h"
 #include "lesson/random.h"
 #include "platform/pc.h"
 #include "platform/run.h"
-#include "sound/speaker.h"
 #include "sound/speaker_port.h"
 
 namespace {

@@ -1,4 +1,6 @@
 // The two tunes: notes back to back, each its own tone.
+#include "sound/tunes.h"
+
 #include "sound/speaker.h"
 
 // Divisor and length in ticks of each note, in playing order.

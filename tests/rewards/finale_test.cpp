@@ -1,3 +1,5 @@
+#include "rewards/finale.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -5,7 +7,6 @@
 #include "animation_support.h"
 #include "device/screen.h"
 #include "lesson/lesson_state.h"
-#include "rewards/animations.h"
 #include "rewards/sprites.h"
 #include "support/headless.h"
 #include "text/font.h"

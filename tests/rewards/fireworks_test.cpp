@@ -1,3 +1,5 @@
+#include "rewards/fireworks.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,7 +9,6 @@
 #include "device/screen.h"
 #include "lesson/lesson_state.h"
 #include "lesson/random.h"
-#include "rewards/animations.h"
 #include "rewards/firework_burst.h"
 #include "rewards/sprites.h"
 #include "support/headless.h"

@@ -7,7 +7,9 @@
 #include "lesson/lesson_state.h"
 #include "lesson/random.h"
 #include "platform/pc.h"
+#include "sound/jingles.h"
 #include "sound/port_recorder.h"
+#include "sound/tunes.h"
 #include "support/headless.h"
 
 namespace {
