@@ -10,6 +10,7 @@
 #include "platform/data_folder.h"
 #include "platform/folder_check.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/machine_outputs.h"
 #include "platform/pc_testing.h"
 
 namespace pc {

@@ -87,14 +87,6 @@ void type_key(KeyStroke key);
 // could not be written whole, the status is 1 whatever the program ended with.
 [[noreturn]] void end_program(int status, bool out_of_keys = false);
 
-// Makes the files the options name for the run to write (screenshots folder,
-// trace, screen text, sound). False, after saying why, when one cannot be made:
-// a fault of the command line, found before any of the run is lost.
-bool open_outputs(Machine& m);
-
-// Whether something the run wrote could not be written whole.
-bool output_lost(const Machine& m);
-
 // The machine replaced by a fresh one, the old one's files closed first.
 Machine& new_machine();
 

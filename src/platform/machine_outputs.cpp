@@ -1,9 +1,7 @@
-// The files a run writes for the person who runs it: made before the run, and
-// asked at its end whether all of them were written whole.
+#include "platform/machine_outputs.h"
+
 #include <filesystem>
 #include <iostream>
-
-#include "platform/machine.h"
 
 namespace pc {
 

@@ -6,6 +6,7 @@
 
 #include "platform/costs.h"
 #include "platform/machine.h"
+#include "platform/machine_outputs.h"
 #include "platform/pc_testing.h"
 
 namespace pc {

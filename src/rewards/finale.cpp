@@ -12,6 +12,7 @@
 #include "sound/speaker.h"
 #include "sound/tunes.h"
 #include "text/font.h"
+#include "text/glyphs.h"
 #include "text/math_text.h"
 
 namespace {

@@ -3,6 +3,7 @@
 // answer drawn later with draw_char lands exactly on its blank.
 #include "device/screen.h"
 #include "text/font.h"
+#include "text/glyphs.h"
 #include "text/math_text.h"
 #include "text/print.h"
 

@@ -23,8 +23,3 @@ bool is_narrow_glyph(int ch);    // one of NARROW_GLYPHS (bit 7 ignored)
 // control character.
 int glyph_width(int ch, int small);
 int glyph_height(int ch, int small);
-// ch's small glyph, eight rows from (row, col); bit 7 draws it inverse.
-void draw_small_glyph(int ch, int row, int col);
-// Rows first..first+count-1 of ch's large glyph, from (row, col); bit 7 draws it
-// inverse, and a character the large font lacks draws nothing.
-void draw_large_glyph(int first, int count, int ch, int row, int col);

@@ -1,5 +1,5 @@
-// Painting one glyph into the frame buffer, cell by cell. Glyphs are opaque:
-// their background wipes what the cells held.
+#include "text/glyphs.h"
+
 #include "device/screen.h"
 #include "text/font.h"
 

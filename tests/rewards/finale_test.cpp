@@ -10,6 +10,7 @@
 #include "rewards/sprites.h"
 #include "support/headless.h"
 #include "text/font.h"
+#include "text/glyphs.h"
 #include "text/math_text.h"
 
 namespace {

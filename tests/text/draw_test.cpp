@@ -9,6 +9,7 @@
 
 #include "device/screen_fixture.h"
 #include "text/font.h"
+#include "text/glyphs.h"
 #include "text/math_text.h"
 #include "text/print.h"
 

@@ -13,6 +13,7 @@
 #include "platform/png_file.h"
 #include "platform/screen_reader.h"
 #include "text/font.h"
+#include "text/glyphs.h"
 #include "text/math_text.h"
 #include "text/print.h"
 
