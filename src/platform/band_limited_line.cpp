@@ -23,7 +23,7 @@ constexpr std::size_t RING = 128;
 // cutoff (23.3 kHz) the step is flat to 20 kHz (-0.1 dB) and at least 92 dB
 // down from 28 kHz on, while what lies between 24 and 28 kHz folds to 20 to
 // 24 kHz, above hearing.
-constexpr double CUTOFF = 23300.0 / 48000.0;
+constexpr double CUTOFF = 23300.0 / SAMPLE_RATE;
 constexpr double KAISER_BETA = 9.0;
 
 // A full-scale line (speaker pushed out) gives this sample value before the
