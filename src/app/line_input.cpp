@@ -4,6 +4,7 @@
 
 #include "device/keys.h"
 #include "device/screen.h"
+#include "text/draw_math.h"
 #include "text/math_text.h"
 #include "text/print.h"
 

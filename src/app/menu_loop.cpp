@@ -19,7 +19,7 @@
 #include "platform/pc.h"
 #include "practice/problem_runner.h"
 #include "practice/study_steps.h"
-#include "text/math_text.h"
+#include "text/draw_math.h"
 #include "text/print.h"
 
 int subject_choice = 0;

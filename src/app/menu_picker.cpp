@@ -7,6 +7,7 @@
 #include "app/line_input.h"
 #include "device/keys.h"
 #include "device/screen.h"
+#include "text/draw_math.h"
 #include "text/math_text.h"
 #include "text/print.h"
 

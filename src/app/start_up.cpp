@@ -17,6 +17,7 @@
 #include "platform/run.h"
 #include "practice/problem_runner.h"
 #include "sound/speaker.h"
+#include "text/draw_math.h"
 #include "text/font.h"
 #include "text/math_text.h"
 #include "text/print.h"

@@ -6,7 +6,9 @@
 #include "device/keys.h"
 #include "device/screen.h"
 #include "practice/problem_screen.h"
+#include "text/draw_math.h"
 #include "text/math_text.h"
+#include "text/measure.h"
 #include "text/print.h"
 
 namespace {

@@ -9,8 +9,10 @@
 #include "lesson/curriculum.h"
 #include "lesson/lesson_state.h"
 #include "practice/answer_editor.h"
+#include "text/draw_math.h"
 #include "text/font.h"
 #include "text/math_text.h"
+#include "text/measure.h"
 #include "text/print.h"
 
 char typed_answers[2][ANSWER_SIZE];

@@ -5,6 +5,7 @@
 
 #include "device/screen.h"
 #include "lesson/curriculum.h"
+#include "text/draw_math.h"
 #include "text/math_text.h"
 #include "text/print.h"
 

@@ -14,6 +14,7 @@
 #include "text/font.h"
 #include "text/glyphs.h"
 #include "text/math_text.h"
+#include "text/measure.h"
 
 namespace {
 

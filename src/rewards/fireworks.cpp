@@ -13,6 +13,7 @@
 #include "sound/jingles.h"
 #include "sound/speaker.h"
 #include "sound/tunes.h"
+#include "text/draw_math.h"
 #include "text/math_text.h"
 #include "text/print.h"
 

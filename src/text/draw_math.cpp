@@ -1,10 +1,13 @@
 // Drawing math text in its two layouts, and the marks of the answer blanks.
 // Every position is found by measuring from the start of the line, so a typed
 // answer drawn later with draw_char lands exactly on its blank.
+#include "text/draw_math.h"
+
 #include "device/screen.h"
 #include "text/font.h"
 #include "text/glyphs.h"
 #include "text/math_text.h"
+#include "text/measure.h"
 #include "text/print.h"
 
 namespace {

@@ -20,15 +20,6 @@ bool is_answer_blank(int ch);
 bool in_exponent(const char* s, int i);
 bool in_numerator(const char* s, int i);
 bool in_denominator(const char* s, int i);
-// Columns taken by the first n bytes of s, drawn in the large or the small layout.
-int large_text_width(const char* s, int n);
-int small_text_width(const char* s, int n);
 // The pixel row of s[i] drawn from text_row: raised in an exponent, lowered in a denominator.
 int large_char_row(const char* s, int i);
 int small_char_row(const char* s, int i);
-// One character at (row, col): a glyph of the small font (small) or the large one,
-// or the underline or block of an answer blank.
-void draw_char(int ch, int small, int row, int col);
-// The whole line at text_row, text_col, in the large or the small layout.
-void draw_math_large(const char* s);
-void draw_math_small(const char* s);

@@ -1,5 +1,7 @@
 // Widths of math text in columns, from the left edge of a line to a byte. The
 // numerator and the denominator of a fraction both start at its first column.
+#include "text/measure.h"
+
 #include <algorithm>
 
 #include "text/font.h"

@@ -1,6 +1,7 @@
 // The text cursor and plain text: every prompt, menu item and message.
 #include "text/print.h"
 
+#include "text/draw_math.h"
 #include "text/math_text.h"
 
 int text_row = 0;

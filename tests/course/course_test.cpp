@@ -21,6 +21,7 @@
 #include "practice/problem_screen.h"
 #include "text/math_reader.h"
 #include "text/math_text.h"
+#include "text/measure.h"
 
 using namespace course;
 

@@ -9,8 +9,10 @@
 #include "fuzz_support.h"
 #include "platform/pc_testing.h"
 #include "practice/answer_editor.h"
+#include "text/draw_math.h"
 #include "text/math_reader.h"
 #include "text/math_text.h"
+#include "text/measure.h"
 #include "text/print.h"
 
 namespace {

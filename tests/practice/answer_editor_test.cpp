@@ -6,6 +6,7 @@
 
 #include "device/screen.h"
 #include "practice/practice_fixture.h"
+#include "text/draw_math.h"
 #include "text/font.h"
 #include "text/math_text.h"
 #include "text/print.h"

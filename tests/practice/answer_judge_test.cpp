@@ -9,7 +9,6 @@
 #include "practice/answer_editor.h"
 #include "practice/problem_screen.h"
 #include "support/math_notation.h"
-#include "text/math_text.h"
 
 namespace {
 

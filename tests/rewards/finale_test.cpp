@@ -11,7 +11,7 @@
 #include "support/headless.h"
 #include "text/font.h"
 #include "text/glyphs.h"
-#include "text/math_text.h"
+#include "text/measure.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "device/screen_fixture.h"
+#include "text/draw_math.h"
 #include "text/font.h"
 #include "text/glyphs.h"
 #include "text/math_text.h"

@@ -12,6 +12,7 @@
 #include "device/screen_fixture.h"
 #include "platform/png_file.h"
 #include "platform/screen_reader.h"
+#include "text/draw_math.h"
 #include "text/font.h"
 #include "text/glyphs.h"
 #include "text/math_text.h"

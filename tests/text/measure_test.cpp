@@ -1,4 +1,6 @@
 // Widths and rows of math text: where every character of a line lands.
+#include "text/measure.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

@@ -10,6 +10,7 @@
 #include "quad-disk/checker_rules.h"
 #include "text/font.h"
 #include "text/math_text.h"
+#include "text/measure.h"
 
 namespace quad_disk {
 

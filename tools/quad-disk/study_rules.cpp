@@ -6,7 +6,7 @@
 #include "practice/study_screen.h"
 #include "practice/study_steps.h"
 #include "quad-disk/checker_rules.h"
-#include "text/math_text.h"
+#include "text/measure.h"
 
 namespace quad_disk {
 

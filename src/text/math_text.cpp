@@ -1,9 +1,10 @@
 // The markup of math text: fixed characters, answer blanks, and where a byte
 // stands with respect to the exponent and fraction bytes before it.
+#include "text/math_text.h"
+
 #include <cstring>
 
 #include "text/font.h"
-#include "text/math_text.h"
 #include "text/print.h"
 
 const char OPERATOR_CHARS[] = " +-*/%";
