@@ -12,6 +12,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/machine_outputs.h"
 #include "platform/pc_testing.h"
+#include "platform/usage_text.h"
 
 namespace pc {
 namespace {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/data_folder.h"
+#include "platform/options_check.h"
 
 namespace pc {
 namespace {

@@ -30,19 +30,10 @@ struct Options {
 };
 
 // Parses argv into options (as getopt_long reads them: "--scale 4" or
-// "--scale=4"), then checks them with check_options. On a fault returns false
+// "--scale=4"), then checks them with check_options
+// (options_check.h). On a fault returns false
 // with a message that names it in error. disk defaults to the bundled disk
 // (data_folder.h).
 bool parse_options(int argc, char** argv, Options& options, std::string& error);
-
-// What can be checked only once every option is read: options that need
-// others, and the defaults that depend on them. Each check sets error and
-// returns false on a fault.
-bool check_options(Options& options, std::string& error);
-
-// The usage text for --help and for faults. start_seed is where the program
-// starts its random generator, named as --seed's default; a run started in
-// process by a test names none.
-std::string usage_text(std::optional<std::uint32_t> start_seed);
 
 }  // namespace pc

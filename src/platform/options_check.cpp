@@ -1,5 +1,6 @@
 // The checks of the whole command line, after every option is read.
-#include "platform/options.h"
+#include "platform/options_check.h"
+
 #include "platform/reports_folder.h"
 
 namespace pc {

@@ -1,8 +1,8 @@
 // The text of --help, which the manual pages are made from as well: every
 // option, how values are given, and the exit statuses.
-#include <string>
+#include "platform/usage_text.h"
 
-#include "platform/options.h"
+#include <string>
 
 namespace pc {
 namespace {
