@@ -1,6 +1,8 @@
 // The firework bursts: sparks of one and two pixels on black, all six frames
 // centred five columns right of and 31 rows below the sprite's position. A
 // burst flares white, spreads in cyan and dies away in scattered embers.
+#include "rewards/burst_frames.h"
+
 #include "rewards/sprites.h"
 
 namespace {

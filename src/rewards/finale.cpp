@@ -8,6 +8,7 @@
 #include "device/screen.h"
 #include "lesson/lesson_state.h"
 #include "platform/pc.h"
+#include "rewards/figure_frames.h"
 #include "rewards/sprites.h"
 #include "sound/speaker.h"
 #include "sound/tunes.h"

@@ -2,6 +2,7 @@
 
 #include "device/screen.h"
 #include "platform/pc.h"
+#include "rewards/burst_frames.h"
 #include "rewards/sprites.h"
 
 namespace {

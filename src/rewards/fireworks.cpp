@@ -8,6 +8,7 @@
 #include "lesson/lesson_state.h"
 #include "lesson/random.h"
 #include "platform/pc.h"
+#include "rewards/figure_frames.h"
 #include "rewards/firework_burst.h"
 #include "rewards/sprites.h"
 #include "sound/jingles.h"

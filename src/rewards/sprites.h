@@ -18,14 +18,6 @@ constexpr int RUN_HEADER_BYTES = 4;
 // sprite's own row. The callers keep sprites on the screen.
 void draw_sprite(Sprite sprite, int row, int column);
 
-// The walking man (0..2), facing the viewer (3) and his right arm rising (4..9,
-// each drawn over 3).
-extern const Sprite FIGURE_FRAMES[10];
-// The busy-wait that holds each frame of the man while he walks or turns.
-constexpr long FIGURE_FRAME_WAIT = 2500;
-// A firework burst: small (0), medium (1), large (2), dying away (3..5).
-extern const Sprite BURST_FRAMES[6];
-
 // The art of the runs is written as text, one character a pixel: '.' colour 0,
 // 'c' colour 1 (cyan), 'm' colour 2 (magenta), 'w' colour 3 (white), the rows
 // of the run one after another. make_run packs it into cells while compiling.

@@ -7,6 +7,7 @@
 #include "animation_support.h"
 #include "device/screen.h"
 #include "lesson/lesson_state.h"
+#include "rewards/figure_frames.h"
 #include "rewards/sprites.h"
 #include "support/headless.h"
 #include "text/font.h"

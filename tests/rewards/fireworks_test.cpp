@@ -9,6 +9,7 @@
 #include "device/screen.h"
 #include "lesson/lesson_state.h"
 #include "lesson/random.h"
+#include "rewards/burst_frames.h"
 #include "rewards/firework_burst.h"
 #include "rewards/sprites.h"
 #include "support/headless.h"

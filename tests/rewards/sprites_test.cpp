@@ -4,6 +4,8 @@
 
 #include "animation_support.h"
 #include "device/screen.h"
+#include "rewards/burst_frames.h"
+#include "rewards/figure_frames.h"
 #include "support/headless.h"
 
 namespace {
