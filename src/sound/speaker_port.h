@@ -14,3 +14,7 @@ void speaker_on();
 
 // Both bits clear, the other bits of port 0x61 kept.
 void speaker_off();
+
+// The cone pushed out and let go with the timer gated off: one pulse, wait
+// passes of the click loop apart.
+void speaker_pulse(long wait);
