@@ -146,7 +146,6 @@ void BandLimitedLine::render(std::int64_t until_sample, std::vector<std::int16_t
     produced_.clear();
 }
 
-// The next sample; after_steps when no step reaches it any more.
 inline std::int16_t BandLimitedLine::next_sample(bool after_steps) {
     const auto i = static_cast<std::size_t>(emitted_) % RING;
     settled_ += step_ring_[i];

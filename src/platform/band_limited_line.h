@@ -22,6 +22,7 @@ class BandLimitedLine {
     static constexpr int HALF_WIDTH = 16;  // samples either side of a change
     static constexpr int LATENCY_SAMPLES = HALF_WIDTH;
 
+    // A line at rest, rendered at sample_rate samples a second.
     explicit BandLimitedLine(int sample_rate);
 
     // The line's level, from 0 (at rest) to 1 (the cone pushed out).
@@ -34,9 +35,13 @@ class BandLimitedLine {
     void render(std::int64_t until_sample, std::vector<std::int16_t>& out);
 
   private:
+    // Adds the queued changes to the rings as band-limited steps.
     void add_steps();
+    // One change of delta at position, as a band-limited step in the rings.
     void add_step(double position, float delta);
+    // The next sample, through the high-pass; after_steps when no step reaches it any more.
     std::int16_t next_sample(bool after_steps);
+    // Makes the samples before until_sample, appending them to produced_.
     void emit_until(std::int64_t until_sample);
 
     const float* step_rows_;  // the band-limited step, tabled by phase

@@ -12,7 +12,6 @@ std::uint64_t clock_at(std::uint64_t time_us) {
 
 }  // namespace
 
-// The timer's edges and the ends of deferred falls up to clock, in order.
 inline void SpeakerSynth::advance_to(std::uint64_t clock) {
     for (;;) {
         const std::uint64_t edge = timer_.next_edge();

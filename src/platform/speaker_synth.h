@@ -20,6 +20,7 @@ namespace pc {
 
 class SpeakerSynth {
   public:
+    // A silent speaker, gate and speaker bits clear, at sample_rate samples a second.
     explicit SpeakerSynth(int sample_rate = SAMPLE_RATE);
 
     // A write to port 0x42 or 0x61 at virtual time time_us (never earlier than
@@ -37,7 +38,10 @@ class SpeakerSynth {
     static constexpr double MIN_PULSE_US = 10.0;
 
   private:
+    // Takes the timer's edges and the deferred falls up to clock, in order.
     void advance_to(std::uint64_t clock);
+    // Sets the line from the timer and the speaker bit at clock, deferring a fall
+    // that would cut a pulse shorter than MIN_PULSE_US.
     void update_line(std::uint64_t clock);
 
     int sample_rate_;

@@ -46,7 +46,7 @@ class TimerChannel2 {
         next_edge_ += out_ ? (count_ + 1) / 2 : count_ / 2;
     }
 
-    bool gate() const { return gate_; }
+    bool gate() const { return gate_; }  // bit 0 of port 0x61 as last set
     // The output from 0 (low) to 1 (high); a steady timer gives its duty cycle.
     double level() const {
         if (!gate_) {
@@ -56,8 +56,11 @@ class TimerChannel2 {
     }
 
   private:
+    // Starts a fresh cycle at clock with the output high.
     void load(std::uint64_t clock);
+    // The written count takes over; a count too short to hear leaves the timer steady.
     void take_count();
+    // The duty cycle of the current count: the part of a cycle the output is high.
     double steady_level() const;
 
     std::uint16_t count_register_ = 0;  // as loaded; 0 stands for 65536
