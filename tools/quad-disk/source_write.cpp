@@ -172,7 +172,7 @@ std::string write_source(const std::string& name, Kind kind, const RecordFile& f
 
 std::string starting_source(const std::string& name, Kind kind,
                             const std::vector<std::string>& listed) {
-    const bool build_your_skill = name.rfind(BUILD_PREFIX, 0) == 0;
+    const bool named_as_build = name.rfind(BUILD_PREFIX, 0) == 0;
     std::string head = "# " + name +
                        ": build it with the other sources of its disk,  quad-disk build *.qd\n"
                        "# -o DISK,  and check it with  quad-disk check DISK\n"
@@ -199,7 +199,7 @@ std::string starting_source(const std::string& name, Kind kind,
                    "problem: factor.\n"
                    "problem: x^2 + 5x + 6\n"
                    "answer: ([x+2])([x+3])\n" +
-                   (build_your_skill ? BUILD_YOUR_SKILL_HINTS : SOLVE_IT_NOTE);
+                   (named_as_build ? BUILD_YOUR_SKILL_HINTS : SOLVE_IT_NOTE);
         case Kind::steps:
             return head +
                    "\n# The explanation of each step of the worked examples: a step: line, then\n"
