@@ -26,23 +26,42 @@ module.exports = (test, figures) => {
   test('at a blinking cursor the page wakes only to draw a blink', async (browser, url) => {
     const { page, errors } = await openPage(browser, url);
     await page.waitForTimeout(1000);
-    // Every way the page could be woken, counted from here on.
+    // Every way the page could be woken, counted (with each timer's delay)
+    // from here on.
     await page.evaluate(() => {
       window.wakes = { setTimeout: 0, setInterval: 0, requestAnimationFrame: 0 };
+      window.delays = [];
       for (const name of Object.keys(window.wakes)) {
         const real = window[name];
-        window[name] = function () { window.wakes[name]++; return real.apply(this, arguments); };
+        window[name] = function () {
+          window.wakes[name]++;
+          if (name !== 'requestAnimationFrame') window.delays.push(arguments[1]);
+          return real.apply(this, arguments);
+        };
       }
-      window.drawnBefore = Module.framesDrawn;
     });
-    await page.waitForTimeout(3000);
-    const { wakes, drawn } = await page.evaluate(() =>
-      ({ wakes: window.wakes, drawn: Module.framesDrawn - window.drawnBefore }));
     // The cursor changes four times a second: each change is one timer and
     // one frame drawn, in the timer's own task.
-    assert(drawn >= 8 && drawn <= 16, `${drawn} frames drawn in 3 s`);
-    assert(wakes.setTimeout <= drawn + 2, `${wakes.setTimeout} timers for ${drawn} frames`);
-    assert(wakes.setInterval === 0 && wakes.requestAnimationFrame <= 2, JSON.stringify(wakes));
+    const look = async () => {
+      await page.evaluate(() => {
+        for (const name of Object.keys(window.wakes)) window.wakes[name] = 0;
+        window.delays = [];
+        window.drawnBefore = Module.framesDrawn;
+      });
+      await page.waitForTimeout(3000);
+      const { wakes, delays, drawn } = await page.evaluate(() =>
+        ({ wakes: window.wakes, delays: window.delays, drawn: Module.framesDrawn - window.drawnBefore }));
+      const seen = `${drawn} frames drawn in 3 s; ${JSON.stringify(wakes)}; timer delays ${delays.join(' ')}`;
+      const kept = drawn >= 8 && drawn <= 16 && wakes.setTimeout <= drawn + 2 &&
+        wakes.setInterval === 0 && wakes.requestAnimationFrame <= 2;
+      return { kept, seen };
+    };
+    // A busy machine can hold the page back for a moment (a late timer makes
+    // the program catch up in slices): what it does at rest must then hold
+    // on a second look.
+    const first = await look();
+    const second = first.kept ? first : await look();
+    assert(second.kept, `first look: ${first.seen}\nsecond look: ${second.seen}`);
     assert.deepStrictEqual(errors, []);
     await page.close();
   });
