@@ -19,7 +19,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/data_folder.h"
+#include "platform/host/data_folder.h"
 #include "platform/sdl/frame_presenter.h"
 #include "platform/sdl/frame_scaler.h"
 #include "window_support.h"

@@ -12,7 +12,7 @@
 #include "data/record_file.h"
 #include "lesson/curriculum.h"
 #include "lesson/lesson_state.h"
-#include "platform/pc_testing.h"
+#include "platform/machine/pc_testing.h"
 #include "practice/problem_runner.h"
 #include "support/answer_keys.h"
 #include "support/record_writer.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "data/record_file.h"
-#include "platform/pc_testing.h"
+#include "platform/machine/pc_testing.h"
 #include "support/record_writer.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "device/screen.h"
+#include "platform/machine/pc_testing.h"
 #include "platform/pc.h"
-#include "platform/pc_testing.h"
 
 namespace {
 

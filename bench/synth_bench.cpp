@@ -12,7 +12,7 @@
 
 #include <functional>
 
-#include "platform/speaker_synth.h"
+#include "platform/hardware/speaker_synth.h"
 
 namespace {
 

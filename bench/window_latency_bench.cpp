@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/data_folder.h"
+#include "platform/host/data_folder.h"
 #include "window_support.h"
 
 namespace {

@@ -15,19 +15,32 @@ set(QC_LESSON_SOURCES
     practice/study_screen.cpp practice/study_steps.cpp
     app/demo.cpp app/farewell.cpp app/file_chooser.cpp app/line_input.cpp app/menu_loop.cpp
     app/menu_picker.cpp app/start_up.cpp)
-# The PC every backend shares: what pc.h promises, on the virtual clock.
-set(QC_MACHINE_SOURCES
-    platform/data_folder.cpp platform/dos_files.cpp platform/dos_path.cpp
-    platform/folder_check.cpp platform/host_file.cpp platform/host_keys.cpp platform/key_script.cpp
-    platform/key_table.cpp platform/machine_outputs.cpp platform/options.cpp
-    platform/options_check.cpp platform/output_file.cpp platform/pacing.cpp platform/pc.cpp
-    platform/printer.cpp platform/reports_folder.cpp platform/run.cpp platform/score_file.cpp
-    platform/screen_reader.cpp platform/script_typer.cpp platform/speaker_synth.cpp platform/band_limited_line.cpp platform/timer_channel.cpp
-    platform/trace.cpp platform/usage_text.cpp platform/wav_file.cpp)
+# The platform, a library a room, from the ground: the PC's hardware models and
+# the types its services speak in; the host's files, folders and paths; the
+# harness that types keys into a run and keeps what it shows and plays; the
+# command line; the one PC of the process, on the virtual clock; the real-time
+# loop that the window and the page share.
+set(QC_HARDWARE_SOURCES
+    platform/hardware/band_limited_line.cpp platform/hardware/host_keys.cpp
+    platform/hardware/key_table.cpp platform/hardware/speaker_synth.cpp
+    platform/hardware/timer_channel.cpp)
+set(QC_HOST_SOURCES
+    platform/host/data_folder.cpp platform/host/dos_path.cpp platform/host/host_file.cpp
+    platform/host/output_file.cpp platform/host/reports_folder.cpp platform/host/score_file.cpp)
 # The print spooler of a desktop system; a web page has none (web/web_spooler.cpp).
-set(QC_SPOOLER_SOURCES platform/spooler.cpp)
+set(QC_SPOOLER_SOURCES platform/host/spooler.cpp)
+set(QC_HARNESS_SOURCES
+    platform/harness/key_script.cpp platform/harness/screen_reader.cpp platform/harness/trace.cpp
+    platform/harness/wav_file.cpp)
+set(QC_OPTIONS_SOURCES
+    platform/options/folder_check.cpp platform/options/options.cpp
+    platform/options/options_check.cpp platform/options/usage_text.cpp)
+set(QC_MACHINE_SOURCES
+    platform/machine/dos_files.cpp platform/machine/machine_outputs.cpp platform/machine/pc.cpp
+    platform/machine/printer.cpp platform/machine/run.cpp platform/machine/script_typer.cpp)
+set(QC_REALTIME_SOURCES platform/realtime/pacing.cpp)
 # Screenshots as PNG files, for the headless backend and the window alike.
-set(QC_SCREENSHOT_SOURCES platform/png_file.cpp platform/screenshots.cpp)
+set(QC_SCREENSHOT_SOURCES platform/harness/png_file.cpp platform/machine/screenshots.cpp)
 set(QC_HEADLESS_SOURCES platform/headless/headless_backend.cpp)
 set(QC_SDL_SOURCES
     platform/sdl/frame_presenter.cpp platform/sdl/frame_scaler.cpp platform/sdl/sdl_audio.cpp
@@ -38,12 +51,14 @@ set(QC_WEB_BACKEND_SOURCES
 # Starting the machine from the command line; the program from there to its
 # end; and the entries of the desktop's program and of the web page, each naming
 # the backends of its build.
-set(QC_BOOT_SOURCES platform/boot.cpp)
+set(QC_BOOT_SOURCES platform/boot/boot.cpp)
 set(QC_ENTRY_SOURCES app/program_main.cpp)
 set(QC_MAIN_SOURCES app/main.cpp)
 set(QC_WEB_MAIN_SOURCES app/web_main.cpp)
 
-foreach(list QC_LESSON_SOURCES QC_MACHINE_SOURCES QC_SPOOLER_SOURCES QC_SCREENSHOT_SOURCES
+set(QC_PLATFORM_LISTS QC_HARDWARE_SOURCES QC_HOST_SOURCES QC_SPOOLER_SOURCES QC_HARNESS_SOURCES
+    QC_OPTIONS_SOURCES QC_MACHINE_SOURCES QC_REALTIME_SOURCES QC_SCREENSHOT_SOURCES)
+foreach(list QC_LESSON_SOURCES ${QC_PLATFORM_LISTS}
              QC_HEADLESS_SOURCES QC_SDL_SOURCES QC_WEB_BACKEND_SOURCES QC_BOOT_SOURCES
              QC_ENTRY_SOURCES QC_MAIN_SOURCES QC_WEB_MAIN_SOURCES)
     list(TRANSFORM ${list} PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

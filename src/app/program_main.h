@@ -1,7 +1,7 @@
 // The program from its command line to its end, on the backends its build names.
 #pragma once
 
-#include "platform/boot.h"
+#include "platform/boot/boot.h"
 
 // Boots the machine on one of backends, then plays the --demo piece or runs the
 // lesson; returns only the status of a run that ended before the lesson began.

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/cga.h"
+#include "platform/hardware/pc_types.h"
 
 namespace pc {
 
@@ -17,9 +17,6 @@ namespace pc {
 
 // --- video ---------------------------------------------------------------
 
-constexpr int VIDEO_BYTES = 16384;
-static_assert(VIDEO_BYTES == FRAME_BYTES);
-
 // The CGA frame buffer of mode 4 (two interleaved banks of 8192 bytes).
 std::uint8_t* video_memory();
 
@@ -30,11 +27,6 @@ void set_video_mode(int mode);
 std::uint16_t& equipment_word();
 
 // --- keyboard ------------------------------------------------------------
-
-struct KeyStroke {
-    std::uint8_t code;  // character code, 0 for keys that have none
-    std::uint8_t scan;  // keyboard scan code
-};
 
 // BIOS keyboard service, function 1: 0 when no keystroke waits, otherwise
 // scan * 256 + code of the waiting one (which stays in the buffer). Each call
@@ -49,19 +41,7 @@ KeyStroke key_read();
 // BIOS time-of-day count (18.2065 ticks a second), low 16 bits.
 std::uint16_t ticks();
 
-// The counted busy loops of the program. Each kind has its cost per pass in
-// the platform's one table of costs, so that the delays take the time a person
-// expects of them.
-enum class Loop {
-    try_again,   // the pause after "Try again."
-    farewell,    // a round of the farewell delay (five inner counts)
-    ends,        // a round of the delay after "The file ends with problem #"
-    praise,      // the hold of a praise when no jingle plays
-    animation,   // the waits of the reward animations
-    click,       // the wait inside a speaker click
-    sweep_hold,  // the hold of one step of a tone sweep
-    note,        // a note on screen that needs no key (where a report went)
-};
+// Passes of one of the program's counted busy loops, each charged its time.
 void spin(Loop loop, long passes);
 
 // Charges the time the PC took to write or copy this many screen cells.
@@ -100,24 +80,7 @@ void report_unreadable(const char* dos_path);
 // where it went, or that it could not be written.
 bool printer_open();
 void printer_write(const char* text, int length);
-
-// The figures of a report, which also become its line of the scores file kept
-// beside the reports, for a teacher to gather in a spreadsheet.
-struct ScoreLine {
-    const char* name;
-    const char* date;
-    const char* file;  // the topic, or the teacher's file
-    int first, last;   // the problems attempted; both 0 when there were none
-    int attempted, correct, percentage;
-    const char* missed;  // the numbers of the missed problems, a blank between
-};
-
-enum class Printed {
-    failed,       // no report was kept
-    saved,        // kept as a file
-    printed,      // kept, and taken by the print spooler
-    not_printed,  // kept, but the spooler would not take it
-};
+// Ends the report; its figures also become its line of the scores file.
 Printed printer_close(const ScoreLine& score);
 
 // The file name (without its folder) of the last report kept.

@@ -8,7 +8,7 @@
 
 #include "app/app_fixture.h"
 #include "lesson/lesson_state.h"
-#include "platform/pc_testing.h"
+#include "platform/machine/pc_testing.h"
 #include "support/screen.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "app/program_run.h"
 #include "data/record_file.h"
-#include "platform/pc_testing.h"
+#include "platform/machine/pc_testing.h"
 #include "practice/problem_runner.h"
 #include "support/temp_dir.h"
 #include "text/math_text.h"

@@ -7,7 +7,7 @@
 #include "app/app_fixture.h"
 #include "app/farewell.h"
 #include "lesson/lesson_state.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "support/headless.h"
 #include "support/screen.h"
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/pc_testing.h"
+#include "platform/machine/pc_testing.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "device/screen.h"
+#include "platform/machine/pc_testing.h"
 #include "platform/pc.h"
-#include "platform/pc_testing.h"
 
 class ScreenTest : public ::testing::Test {
   protected:

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/pc_testing.h"
+#include "platform/machine/pc_testing.h"
 
 namespace qc_fuzz {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "fuzz_support.h"
-#include "platform/pc_testing.h"
+#include "platform/machine/pc_testing.h"
 #include "practice/answer_editor.h"
 #include "text/draw_math.h"
 #include "text/math_reader.h"

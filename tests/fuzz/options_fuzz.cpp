@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/key_script.h"
-#include "platform/options.h"
+#include "platform/harness/key_script.h"
+#include "platform/options/options.h"
 
 namespace {
 

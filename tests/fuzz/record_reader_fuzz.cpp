@@ -7,7 +7,7 @@
 
 #include "data/record_file.h"
 #include "fuzz_support.h"
-#include "platform/pc_testing.h"
+#include "platform/machine/pc_testing.h"
 #include "practice/problem_runner.h"
 
 namespace {

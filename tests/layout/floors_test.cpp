@@ -15,18 +15,30 @@ namespace {
 namespace fs = std::filesystem;
 
 // From the ground up; folders of one floor may include each other's headers one
-// way only. The tools stand beside practice.
+// way only. The tools stand beside practice; the platform's rooms stand on
+// floors of their own, below every floor of the lesson.
 const std::map<std::string, int> FLOORS = {
     {"platform", 0}, {"lesson", 0},     {"device", 1},    {"sound", 1},
     {"text", 2},     {"data", 3},       {"rewards", 3},   {"practice", 4},
     {"app", 5},      {"course-gen", 4}, {"quad-disk", 4}, {"font-builder", 4},
 };
 
+// The platform's rooms, from the ground: the hardware models and the types the
+// PC's services speak in; the seam (the platform folder itself) and the host;
+// the harness; the command line; the machine; the real-time loop; the
+// backends; and the boot that starts one of them.
+const std::map<std::string, int> PLATFORM_FLOORS = {
+    {"platform/hardware", 0}, {"platform", 1},          {"platform/host", 1},
+    {"platform/harness", 2},  {"platform/options", 3},  {"platform/machine", 4},
+    {"platform/realtime", 5}, {"platform/headless", 6}, {"platform/sdl", 6},
+    {"platform/web", 6},      {"platform/boot", 7},
+};
+
 // What the lesson may include of the machine: the seam alone.
 const std::set<std::string> SEAM = {"platform/pc.h", "platform/run.h"};
 // The program's entries also start the machine and name the backends of their build.
 const std::set<std::string> ENTRIES = {"app/main.cpp", "app/web_main.cpp", "app/program_main.h"};
-const std::set<std::string> BOOT = {"platform/boot.h", "platform/headless/headless_backend.h",
+const std::set<std::string> BOOT = {"platform/boot/boot.h", "platform/headless/headless_backend.h",
                                     "platform/sdl/sdl_backend.h", "platform/web/web_backend.h"};
 
 struct Include {
@@ -36,8 +48,19 @@ struct Include {
     std::string reached;  // the header's folder
 };
 
+// A file's folder: the first of its path, or for the platform its room.
+std::string folder_of(const std::string& path) {
+    const std::string first = path.substr(0, path.find('/'));
+    const std::size_t room_end = path.find('/', first.size() + 1);
+    return first == "platform" && room_end != std::string::npos ? path.substr(0, room_end) : first;
+}
+
+bool in_platform(const std::string& folder) {
+    return PLATFORM_FLOORS.contains(folder);
+}
+
 Include include(const std::string& from, const std::string& header) {
-    return {from, header, from.substr(0, from.find('/')), header.substr(0, header.find('/'))};
+    return {from, header, folder_of(from), folder_of(header)};
 }
 
 std::vector<Include> includes_under(const fs::path& root) {
@@ -65,15 +88,18 @@ std::vector<Include> includes_under(const fs::path& root) {
 std::string rule_broken(const Include& i) {
     if (i.folder == i.reached)
         return "";
-    if (!FLOORS.contains(i.folder) || !FLOORS.contains(i.reached))
+    const bool from_platform = in_platform(i.folder), to_platform = in_platform(i.reached);
+    if ((!from_platform && !FLOORS.contains(i.folder)) ||
+        (!to_platform && !FLOORS.contains(i.reached)))
         return "a folder on no floor";
-    if (i.folder == "platform")
+    if (from_platform && !to_platform)
         return "the machine includes the lesson";
-    if (i.reached == "platform")
+    if (!from_platform && to_platform)
         return SEAM.contains(i.header) || (ENTRIES.contains(i.from) && BOOT.contains(i.header))
                    ? ""
                    : "the lesson reaches past the seam";
-    return FLOORS.at(i.reached) > FLOORS.at(i.folder) ? "an include runs back up a floor" : "";
+    const std::map<std::string, int>& floors = from_platform ? PLATFORM_FLOORS : FLOORS;
+    return floors.at(i.reached) > floors.at(i.folder) ? "an include runs back up a floor" : "";
 }
 
 TEST(Floors, EachRuleTellsAFaultFromItsNeighbour) {
@@ -82,10 +108,18 @@ TEST(Floors, EachRuleTellsAFaultFromItsNeighbour) {
         bool broken;
     } cases[] = {
         {"device/screen.cpp", "platform/pc.h", false},
-        {"device/screen.cpp", "platform/machine.h", true},
+        {"device/screen.cpp", "platform/machine/machine.h", true},
         {"app/main.cpp", "platform/sdl/sdl_backend.h", false},
         {"app/menu_loop.cpp", "platform/sdl/sdl_backend.h", true},
-        {"platform/pc.cpp", "lesson/random.h", true},
+        {"platform/machine/pc.cpp", "lesson/random.h", true},
+        {"platform/machine/pc.cpp", "platform/pc.h", false},
+        {"platform/pc.h", "platform/hardware/pc_types.h", false},
+        {"platform/hardware/key_table.h", "platform/pc.h", true},
+        {"platform/host/score_file.h", "platform/machine/machine.h", true},
+        {"platform/harness/trace.h", "platform/host/output_file.h", false},
+        {"platform/sdl/sdl_backend.cpp", "platform/realtime/pacing.h", false},
+        {"platform/machine/pc.cpp", "platform/boot/boot.h", true},
+        {"platform/novel/x.cpp", "platform/pc.h", true},
         {"text/print.cpp", "device/screen.h", false},
         {"device/screen.cpp", "text/print.h", true},
         {"data/record_file.cpp", "rewards/sprites.h", false},  // one floor: one way only

@@ -1,7 +1,7 @@
 // Hostile entries on a disk: links, folders, FIFOs and devices where a data
 // file or a font should be. A name from a disk opens only a regular file that
 // lies inside the folder it was looked up in; nothing blocks.
-#include "platform/host_file.h"
+#include "platform/host/host_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 
 #include <filesystem>
 
-#include "platform/dos_files.h"
+#include "platform/machine/dos_files.h"
 #include "support/scoped.h"
 #include "support/temp_dir.h"
 

@@ -1,4 +1,4 @@
-#include "platform/host_keys.h"
+#include "platform/hardware/host_keys.h"
 
 #include <gtest/gtest.h>
 

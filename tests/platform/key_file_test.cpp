@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "platform/key_script.h"
-#include "platform/pc_testing.h"
+#include "platform/harness/key_script.h"
+#include "platform/machine/pc_testing.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/key_script.h"
-#include "platform/key_table.h"
+#include "platform/hardware/key_table.h"
+#include "platform/harness/key_script.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/options.h"
+#include "platform/options/options.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/reports_folder.h"
+#include "platform/host/reports_folder.h"
 #include "support/scoped.h"
 #include "support/temp_dir.h"
 

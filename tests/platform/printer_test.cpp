@@ -1,4 +1,4 @@
-#include "platform/printer.h"
+#include "platform/machine/printer.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/score_file.h"
+#include "platform/host/score_file.h"
 #include "support/scoped.h"
 #include "support/temp_dir.h"
 

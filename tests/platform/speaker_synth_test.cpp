@@ -1,6 +1,6 @@
 // The synthesiser is judged by its output, as a listener would: the pitch of
 // tones, their length, silence, and a sweep free of alias buzz.
-#include "platform/speaker_synth.h"
+#include "platform/hardware/speaker_synth.h"
 
 #include <gtest/gtest.h>
 

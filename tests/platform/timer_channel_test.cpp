@@ -1,6 +1,6 @@
 // The timer channel judged by when its output flips, as a scope on its pin
 // would see it.
-#include "platform/timer_channel.h"
+#include "platform/hardware/timer_channel.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/cga.h"
+#include "platform/hardware/cga.h"
 #include "support/process.h"
 #include "support/temp_dir.h"
 

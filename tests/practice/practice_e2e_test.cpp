@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "data/record_file.h"
-#include "platform/pc_testing.h"
+#include "platform/machine/pc_testing.h"
 #include "practice/practice_fixture.h"
 #include "practice/problem_runner.h"
 #include "support/answer_keys.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/pc_testing.h"
+#include "platform/machine/pc_testing.h"
 #include "support/record_writer.h"
 #include "support/temp_dir.h"
 

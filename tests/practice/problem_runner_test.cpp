@@ -9,7 +9,7 @@
 #include "device/screen.h"
 #include "lesson/curriculum.h"
 #include "lesson/lesson_state.h"
-#include "platform/pc_testing.h"
+#include "platform/machine/pc_testing.h"
 #include "practice/practice_fixture.h"
 #include "practice/problem_screen.h"
 

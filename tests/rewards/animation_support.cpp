@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "device/screen.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "support/scoped.h"
 #include "text/font.h"
 

@@ -21,7 +21,7 @@
 #include "app/start_up.h"
 #include "lesson/curriculum.h"
 #include "lesson/lesson_state.h"
-#include "platform/pc_testing.h"
+#include "platform/machine/pc_testing.h"
 #include "soak/session_model.h"
 #include "support/headless.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace qc_test {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/pc_testing.h"
+#include "platform/machine/pc_testing.h"
 
 namespace qc_test {
 

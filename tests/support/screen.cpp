@@ -5,9 +5,9 @@
 #include <array>
 #include <memory>
 
-#include "platform/dos_files.h"
+#include "platform/harness/screen_reader.h"
+#include "platform/machine/dos_files.h"
 #include "platform/pc.h"
-#include "platform/screen_reader.h"
 
 namespace qc_test {
 namespace {

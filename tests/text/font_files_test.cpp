@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "device/screen_fixture.h"
-#include "platform/png_file.h"
-#include "platform/screen_reader.h"
+#include "platform/harness/png_file.h"
+#include "platform/harness/screen_reader.h"
 #include "text/draw_math.h"
 #include "text/font.h"
 #include "text/glyphs.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/pc_testing.h"
+#include "platform/machine/pc_testing.h"
 #include "support/scoped.h"
 #include "support/temp_dir.h"
 #include "text/font.h"

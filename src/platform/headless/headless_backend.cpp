@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
-#include "platform/screenshots.h"
-#include "platform/script_typer.h"
-#include "platform/speaker_synth.h"
-#include "platform/wav_file.h"
+#include "platform/hardware/speaker_synth.h"
+#include "platform/harness/wav_file.h"
+#include "platform/machine/screenshots.h"
+#include "platform/machine/script_typer.h"
 
 namespace pc {
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/pc.h"
+#include "platform/hardware/pc_types.h"
 #include "platform/sdl/frame_scaler.h"
 #include "platform/sdl/window_icon.h"
 

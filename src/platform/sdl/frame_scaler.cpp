@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/cga.h"
-#include "platform/pc.h"
+#include "platform/hardware/cga.h"
+#include "platform/hardware/pc_types.h"
 
 namespace pc {
 namespace {

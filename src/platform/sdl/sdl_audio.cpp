@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "platform/speaker_synth.h"
+#include "platform/hardware/speaker_synth.h"
 
 namespace pc {
 namespace {

@@ -7,15 +7,15 @@
 #include <cstdio>
 #include <optional>
 
-#include "platform/host_keys.h"
-#include "platform/key_table.h"
-#include "platform/pacing.h"
-#include "platform/screenshots.h"
-#include "platform/script_typer.h"
+#include "platform/hardware/host_keys.h"
+#include "platform/hardware/key_table.h"
+#include "platform/hardware/speaker_synth.h"
+#include "platform/harness/wav_file.h"
+#include "platform/machine/screenshots.h"
+#include "platform/machine/script_typer.h"
+#include "platform/realtime/pacing.h"
 #include "platform/sdl/frame_presenter.h"
 #include "platform/sdl/window_sound.h"
-#include "platform/speaker_synth.h"
-#include "platform/wav_file.h"
 
 namespace pc {
 namespace {

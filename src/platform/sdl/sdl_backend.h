@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace pc {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/hardware/speaker_synth.h"
 #include "platform/sdl/sdl_audio.h"
-#include "platform/speaker_synth.h"
 
 namespace pc {
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/cga.h"
+#include "platform/hardware/cga.h"
 
 namespace pc {
 

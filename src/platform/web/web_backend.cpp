@@ -9,11 +9,11 @@
 #include <iterator>
 #include <vector>
 
-#include "platform/host_keys.h"
-#include "platform/key_script.h"
-#include "platform/key_table.h"
-#include "platform/pacing.h"
-#include "platform/speaker_synth.h"
+#include "platform/hardware/host_keys.h"
+#include "platform/hardware/key_table.h"
+#include "platform/hardware/speaker_synth.h"
+#include "platform/harness/key_script.h"
+#include "platform/realtime/pacing.h"
 #include "platform/web/frame_pixels.h"
 #include "platform/web/web_probe.h"
 

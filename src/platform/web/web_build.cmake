@@ -16,7 +16,9 @@ set(QC_WEB_LIBRARY_OPTIONS ${QC_WEB_LIBRARIES})
 list(TRANSFORM QC_WEB_LIBRARY_OPTIONS PREPEND "SHELL:--js-library ")
 # No window and no headless runs in a page; screenshots need libpng.
 add_executable(quad-crusher ${QC_WEB_MAIN_SOURCES} ${QC_ENTRY_SOURCES} ${QC_LESSON_SOURCES}
-                            ${QC_MACHINE_SOURCES} ${QC_WEB_BACKEND_SOURCES} ${QC_BOOT_SOURCES})
+                            ${QC_HARDWARE_SOURCES} ${QC_HOST_SOURCES} ${QC_HARNESS_SOURCES}
+                            ${QC_OPTIONS_SOURCES} ${QC_MACHINE_SOURCES} ${QC_REALTIME_SOURCES}
+                            ${QC_WEB_BACKEND_SOURCES} ${QC_BOOT_SOURCES})
 target_include_directories(quad-crusher PRIVATE src)
 qc_warnings(quad-crusher)
 set_target_properties(quad-crusher PROPERTIES

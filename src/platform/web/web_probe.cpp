@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/harness/screen_reader.h"
 #include "platform/pc.h"
-#include "platform/screen_reader.h"
 
 namespace {
 

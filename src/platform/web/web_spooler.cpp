@@ -1,5 +1,5 @@
 // A web page has no print spooler: the page offers each report as a download.
-#include "platform/spooler.h"
+#include "platform/host/spooler.h"
 
 namespace pc {
 

@@ -1,0 +1,78 @@
+// Starting the machine: the options read and checked, the outputs opened, and
+// the backend made that the options ask for.
+#include "platform/boot/boot.h"
+
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_backend.h"
+#include "platform/host/data_folder.h"
+#include "platform/machine/machine_outputs.h"
+#include "platform/machine/pc_testing.h"
+#include "platform/options/folder_check.h"
+#include "platform/options/usage_text.h"
+
+namespace pc {
+namespace {
+
+constexpr const char* VERSION = "quad-crusher 1.0.0";
+
+int boot_machine(int argc, char** argv, bool in_process, const BackendMakers& makers,
+                 std::optional<std::uint32_t> start_seed) {
+    Machine& m = new_machine();
+    m.in_process = in_process;
+    std::string error;
+    if (!parse_options(argc, argv, m.options, error)) {
+        std::cerr << "quad-crusher: " << error << "\n" << usage_text(start_seed);
+        return 2;
+    }
+    if (m.options.help) {
+        std::cout << usage_text(start_seed);
+        return 0;
+    }
+    if (m.options.version) {
+        std::cout << VERSION << "\n";
+        return 0;
+    }
+    if (!check_folders(m.options, error)) {
+        std::cerr << "quad-crusher: " << error << "\n";
+        return 2;
+    }
+    if (!open_outputs(m))
+        return 2;
+    m.drives = {m.options.disk, m.options.drives, data_folder()};
+    m.printer.configure(m.options.printer_dir, m.options.printer_lp);
+    const bool headless = m.options.backend == Options::Backend::headless && makers.headless;
+    const BackendMaker make = headless ? makers.headless : makers.window;
+    m.backend = make != nullptr ? make(m) : nullptr;
+    return m.backend ? -1 : 1;
+}
+
+}  // namespace
+
+int boot(int argc, char** argv, const BackendMakers& makers, std::uint32_t start_seed) {
+    return boot_machine(argc, argv, false, makers, start_seed);
+}
+
+const char* demo_name() {
+    const std::string& demo = machine().options.demo;
+    return demo.empty() ? nullptr : demo.c_str();
+}
+
+namespace testing {
+
+int start(const std::vector<std::string>& options) {
+    std::vector<std::string> args = {"quad-crusher", "--backend", "headless"};
+    args.insert(args.end(), options.begin(), options.end());
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    return boot_machine(static_cast<int>(args.size()), argv.data(), true,
+                        {nullptr, make_headless_backend}, std::nullopt);
+}
+
+}  // namespace testing
+}  // namespace pc

@@ -1,0 +1,93 @@
+// The PC the lesson runs on, shared by both backends: video memory, the BIOS
+// data it reads, the keyboard buffer, the virtual clock and the files. The
+// backend decides only where keys come from, how time meets the wall clock and
+// where the screen and the sound go.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "platform/harness/trace.h"
+#include "platform/host/dos_path.h"
+#include "platform/host/output_file.h"
+#include "platform/machine/dos_files.h"
+#include "platform/machine/printer.h"
+#include "platform/options/options.h"
+#include "platform/pc.h"
+
+namespace pc {
+
+class Backend {
+  public:
+    virtual ~Backend() = default;
+    // The clock has moved on: keep pace with the wall clock, show the screen.
+    virtual void time_passed() {}
+    // The program polls or reads the keyboard and the buffer is empty: a chance
+    // to put the next key in it.
+    virtual void keyboard_idle() = 0;
+    // key_read found the buffer empty after keyboard_idle: let time pass until
+    // a key arrives. Returns false when no key will ever come.
+    virtual bool wait_for_key() = 0;
+    // A keystroke was taken out of the buffer.
+    virtual void key_taken() {}
+    // No key will ever come again (the headless key script is used up).
+    virtual bool keys_exhausted() const { return false; }
+    // A write to a speaker port, at the machine's current time.
+    virtual void port_written(int /*port*/, std::uint8_t /*value*/) {}
+    // A printed report is complete in this file, and counted in the scores
+    // file (the web page offers both for download).
+    virtual void report_printed(const std::string& /*report*/, const std::string& /*scores*/) {}
+    // The program ends with this status: save what must be saved.
+    virtual void finish(int /*status*/) {}
+};
+
+constexpr std::size_t KEY_BUFFER_SIZE = 15;  // the BIOS buffer held 15 keys
+
+struct Machine {
+    Options options;
+    std::array<std::uint8_t, VIDEO_BYTES> video{};
+    // Diskette drives present (bit 0) and the initial video mode of a CGA
+    // machine, 80 x 25 colour (bits 5-4 = 2).
+    std::uint16_t equipment = 0x0021;
+    std::deque<KeyStroke> keys;
+    long empty_polls = 0;  // polls that found nothing since the last key was taken
+    std::int64_t now_ns = 0;
+    std::uint8_t port_42 = 0, port_61 = 0;
+    DosDrives drives;
+    FileTable files;
+    Printer printer;
+    TraceFile trace;
+    OutputFile screen_text, wav;   // --screen-text (headless) and --wav
+    bool screenshot_lost = false;  // a --screenshots picture could not be written
+    bool in_process = false;       // under the test harness: endings throw
+    std::unique_ptr<Backend> backend;
+};
+
+// The one machine of the process.
+Machine& machine();
+
+// Virtual time in microseconds.
+inline std::int64_t now_us() {
+    return machine().now_ns / 1000;
+}
+
+// Charges time to the clock and tells the backend.
+void charge(std::int64_t ns);
+
+// Puts a keystroke into the buffer (dropped when it is full, as the BIOS beeped
+// and dropped it).
+void type_key(KeyStroke key);
+
+// Ends the program: tells the backend, closes files and the trace, then exits
+// (or, under the test harness, throws). out_of_keys: the key script ran out
+// while the program waited for a key (status 3). When an output of the run
+// could not be written whole, the status is 1 whatever the program ended with.
+[[noreturn]] void end_program(int status, bool out_of_keys = false);
+
+// The machine replaced by a fresh one, the old one's files closed first.
+Machine& new_machine();
+
+}  // namespace pc

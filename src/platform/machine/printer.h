@@ -1,0 +1,48 @@
+// The printer device "PRN": a text stream whose line feeds reach the printer as
+// CR LF. Each report becomes a new numbered file in the reports folder
+// (report-0001.txt, ...), never overwriting one, adds its line to the folder's
+// scores.csv, and is handed to the print spooler (lp) as well when asked.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "platform/hardware/pc_types.h"
+
+namespace pc {
+
+class Printer {
+  public:
+    Printer() = default;
+    Printer(const Printer&) = delete;
+    Printer& operator=(const Printer&) = delete;
+    ~Printer() { discard(); }
+
+    void configure(std::string folder, bool spool) {
+        folder_ = std::move(folder);
+        spool_ = spool;
+    }
+    // Starts a report; false when no file can be made for it.
+    bool open();
+    void write(const char* text, int length);
+    // Ends the report and says on standard error where it went. A report that
+    // could not be written whole is removed; one that was is counted in the
+    // scores file and then spooled.
+    Printed close(const ScoreLine& score);
+    // Ends without a word and removes the unfinished report (the program ends
+    // in the middle of one).
+    void discard();
+
+    // The last report's path, and that of the scores file beside the reports.
+    const std::string& last_report() const { return path_; }
+    std::string scores_file() const;
+
+  private:
+    std::string folder_ = "reports";
+    bool spool_ = false;
+    std::FILE* file_ = nullptr;
+    std::string path_;
+    int error_ = 0;  // the errno of the first failed write, 0 while all went well
+};
+
+}  // namespace pc
