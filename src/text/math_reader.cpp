@@ -8,7 +8,8 @@
 
 namespace {
 
-enum Kind : unsigned char { LINE, SUM, TERM, NUMBER, LETTER, POWER, FRACTION };
+using namespace math_kind;
+using Kind = unsigned char;
 
 constexpr int MAX_DEPTH = 24;
 

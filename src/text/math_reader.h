@@ -7,6 +7,13 @@
 
 constexpr int MATH_NODES = 512;
 
+// What a node is. A bracket is the SUM inside it (its value the bracket); a
+// POWER's children are the base and the exponent's SUM, a FRACTION's the top's
+// and the bottom's; the LINE's children are the sides of its = signs.
+namespace math_kind {
+enum : unsigned char { LINE, SUM, TERM, NUMBER, LETTER, POWER, FRACTION };
+}
+
 struct MathNode {
     unsigned char kind;
     unsigned char value;  // a term's sign, a letter, a bracket

@@ -12,6 +12,7 @@
 #include "platform/machine/pc_testing.h"
 #include "practice/practice_fixture.h"
 #include "practice/problem_runner.h"
+#include "text/math_reader.h"
 
 namespace {
 
@@ -162,6 +163,17 @@ TEST(CourseDisk, EveryLineOfTheShippedDiskChecksOut) {
         EXPECT_EQ(t.build.size(), static_cast<std::size_t>(course::BUILD_COUNT)) << t.name;
         for (const std::string& fault : course::verify_topic(t)) {
             ADD_FAILURE() << fault;
+        }
+        // The check works out what the judge reads; the judge must read every
+        // answer line, fixed marks and all, or another order of it would not count.
+        for (const auto* set : {&t.solve, &t.build}) {
+            for (const course::Problem& p : *set) {
+                for (const course::MathLine& a : p.answers) {
+                    static MathTree tree;
+                    EXPECT_TRUE(read_math_line(a.bytes.c_str(), &tree))
+                        << t.name << ": " << course::readable(a.bytes);
+                }
+            }
         }
     }
 }

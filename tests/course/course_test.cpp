@@ -128,6 +128,7 @@ TEST(Course, VerifierCatchesWrongAnswersHintsAndExampleSteps) {
          "2\x02 + 4x + 4",
          "coefficient 1"},
         {12, ANSWER, 0, "1", "larger common factor"},
+        {13, ANSWER, 0, "2x(x + 3", "judge does not read"},
         {14, ANSWER, 0, "(x - 9)(x + 9)", "out of order"},
         {15, ANSWER, 0, "(x + 1)(x + 1)", "multiply back"},
         {17, ANSWER, 0, "x = 0", "does not solve"},

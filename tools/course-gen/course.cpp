@@ -39,7 +39,7 @@ std::string line_fault(const MathLine& line, const char* what) {
 
 // Draws problems of every tier, easiest first, spreading count over the tiers, and
 // never one seen before in this topic, in any order of its terms and factors.
-std::vector<Problem> draw_problems(const Topic& t, Rng& rng, int count,
+std::vector<Problem> draw_problems(const Topic& t, const std::string& name, Rng& rng, int count,
                                    std::set<std::string>& seen) {
     std::vector<Problem> out;
     for (int tier = 0; tier < t.tiers; ++tier) {
@@ -48,8 +48,8 @@ std::vector<Problem> draw_problems(const Topic& t, Rng& rng, int count,
             int tries = 0;
             for (;;) {
                 if (++tries > MAX_TRIES) {
-                    throw std::runtime_error(std::string(t.name) + ": tier " +
-                                             std::to_string(tier) + " runs out of problems");
+                    throw std::runtime_error(name + ": tier " + std::to_string(tier) +
+                                             " runs out of problems");
                 }
                 Problem p = t.make(rng, tier);
                 if (!layout_fault(p).empty() || !seen.insert(identity(p)).second) {
@@ -218,10 +218,10 @@ Course make_course(std::uint64_t seed) {
         Rng rng(seed * 1000003u + static_cast<std::uint64_t>(n));
         TopicFiles files;
         files.number = n;
-        files.name = t.name;
+        files.name = file_names[n];
         std::set<std::string> seen;
-        files.solve = draw_problems(t, rng, SOLVE_COUNT, seen);
-        files.build = draw_problems(t, rng, BUILD_COUNT, seen);
+        files.solve = draw_problems(t, files.name, rng, SOLVE_COUNT, seen);
+        files.build = draw_problems(t, files.name, rng, BUILD_COUNT, seen);
         files.steps = t.steps_text;
         const std::size_t pairs = static_cast<std::size_t>(group_count(files.steps));
         for (auto& ex : files.examples) {

@@ -167,8 +167,7 @@ Problem by_factoring(Rng& rng, int tier) {
 }  // namespace
 
 void add_equation_topics(std::vector<Topic>& topics) {
-    topics.push_back({"FIRST.DEG",
-                      5,
+    topics.push_back({5,
                       first_degree,
                       {
                           "&To get x alone, undo the number",
@@ -184,8 +183,7 @@ void add_equation_topics(std::vector<Topic>& topics) {
                           "first blank.",
                       },
                       {0, 1}});
-    topics.push_back({"FIRST_W.CON",
-                      5,
+    topics.push_back({5,
                       with_constant,
                       {
                           "&First undo the number added to the",
@@ -200,8 +198,7 @@ void add_equation_topics(std::vector<Topic>& topics) {
                           "sign, - or +, in the first blank.",
                       },
                       {0, 1}});
-    topics.push_back({"FIRST.FAC",
-                      5,
+    topics.push_back({5,
                       by_factoring,
                       {
                           "&Factor the side that is not 0.",

@@ -24,8 +24,7 @@ MathLine factored(const Poly& front, std::vector<Poly> factors, bool typed) {
 }
 
 void add_factoring_topics(std::vector<Topic>& topics) {
-    topics.push_back({"FAC.GCF",
-                      5,
+    topics.push_back({5,
                       gcf_problem,
                       {
                           "&The greatest common factor (GCF)",
@@ -42,8 +41,7 @@ void add_factoring_topics(std::vector<Topic>& topics) {
                           "here is always positive.",
                       },
                       {2, 2}});
-    topics.push_back({"FAC.POL",
-                      5,
+    topics.push_back({5,
                       factor_out_problem,
                       {
                           "&Find the greatest common factor",
@@ -59,8 +57,7 @@ void add_factoring_topics(std::vector<Topic>& topics) {
                           "too.",
                       },
                       {1, 2}});
-    topics.push_back({"FAC.SQR",
-                      4,
+    topics.push_back({4,
                       squares_problem,
                       {
                           "&A difference of squares is one",
@@ -74,8 +71,7 @@ void add_factoring_topics(std::vector<Topic>& topics) {
                           "other order is right too.",
                       },
                       {1, 2}});
-    topics.push_back({"FAC_2.TRI",
-                      5,
+    topics.push_back({5,
                       trinomial_problem,
                       {
                           "&Split the first term and the last",
@@ -97,8 +93,7 @@ void add_factoring_topics(std::vector<Topic>& topics) {
                           "multiply the factors back.",
                       },
                       {1, 4}});
-    topics.push_back({"FACPOLY.CMP",
-                      5,
+    topics.push_back({5,
                       complete_problem,
                       {
                           "&To factor completely, first take",

@@ -44,8 +44,7 @@ void hint_lines(Problem& p, const std::vector<MathLine>& lines) {
 }
 
 void add_polynomial_topics(std::vector<Topic>& topics) {
-    topics.push_back({"MONO.ADD",
-                      5,
+    topics.push_back({5,
                       mono_add,
                       {
                           "&Like terms have the same letters",
@@ -63,8 +62,7 @@ void add_polynomial_topics(std::vector<Topic>& topics) {
                           "answer starts with its - sign.",
                       },
                       {1, 2}});
-    topics.push_back({"POLY.ADD",
-                      5,
+    topics.push_back({5,
                       poly_add,
                       {
                           "&Add the like terms of the two",
@@ -82,8 +80,7 @@ void add_polynomial_topics(std::vector<Topic>& topics) {
                           "a 1 in front of a letter: x, not 1x.",
                       },
                       {2, 2}});
-    topics.push_back({"MONO.SUB",
-                      5,
+    topics.push_back({5,
                       mono_sub,
                       {
                           "&To subtract a term, add its",
@@ -100,8 +97,7 @@ void add_polynomial_topics(std::vector<Topic>& topics) {
                           "right too: y^2x for xy^2.",
                       },
                       {1, 3}});
-    topics.push_back({"POLY.SUB",
-                      5,
+    topics.push_back({5,
                       poly_sub,
                       {
                           "&To subtract a polynomial, add its",
@@ -119,8 +115,7 @@ void add_polynomial_topics(std::vector<Topic>& topics) {
                           "in front of a letter.",
                       },
                       {2, 2}});
-    topics.push_back({"MONO.MUL",
-                      5,
+    topics.push_back({5,
                       mono_mul,
                       {
                           "&Multiply the numbers in front",
@@ -137,8 +132,7 @@ void add_polynomial_topics(std::vector<Topic>& topics) {
                           "too). Leave out a power of 1.",
                       },
                       {0, 1}});
-    topics.push_back({"POLYMON.MUL",
-                      5,
+    topics.push_back({5,
                       polymon_mul,
                       {
                           "&Multiply the term in front by the",
@@ -154,8 +148,7 @@ void add_polynomial_topics(std::vector<Topic>& topics) {
                           "too.",
                       },
                       {3, 3}});
-    topics.push_back({"POLY.MUL",
-                      5,
+    topics.push_back({5,
                       poly_mul,
                       {
                           "&Multiply the first term of the",

@@ -5,8 +5,7 @@
 namespace course {
 
 void add_signed_topics(std::vector<Topic>& topics) {
-    topics.push_back({"SIGNED.ADD",
-                      5,
+    topics.push_back({5,
                       add_signed_problem,
                       {
                           "&First look at the signs of the two",
@@ -24,8 +23,7 @@ void add_signed_topics(std::vector<Topic>& topics) {
                           "for a positive one.",
                       },
                       {2, 3}});
-    topics.push_back({"SIGNED.SUB",
-                      5,
+    topics.push_back({5,
                       sub_signed_problem,
                       {
                           "&To subtract a number, add its",
@@ -43,8 +41,7 @@ void add_signed_topics(std::vector<Topic>& topics) {
                           "or +, in the answer's first blank.",
                       },
                       {1, 3}});
-    topics.push_back({"SIGNED.MUL",
-                      5,
+    topics.push_back({5,
                       mul_signed_problem,
                       {
                           "&Numbers side by side in brackets",
@@ -61,8 +58,7 @@ void add_signed_topics(std::vector<Topic>& topics) {
                           "blank of the answer, like -12.",
                       },
                       {0, 3}});
-    topics.push_back({"SIGNED.DIV",
-                      5,
+    topics.push_back({5,
                       div_signed_problem,
                       {
                           "&A fraction bar means divide: the",

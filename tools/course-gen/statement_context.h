@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "course-gen/math_reader.h"
+#include "course-gen/math_value.h"
 #include "course-gen/statements.h"
 
 namespace course::statement {

@@ -196,8 +196,7 @@ Problem substitution(Rng& rng, int tier) {
 }  // namespace
 
 void add_system_topics(std::vector<Topic>& topics) {
-    topics.push_back({"LIN_ADD.SUB",
-                      4,
+    topics.push_back({4,
                       addition,
                       {
                           "&Make the y terms opposite, like 3y",
@@ -219,8 +218,7 @@ void add_system_topics(std::vector<Topic>& topics) {
                           "sign, - or +.",
                       },
                       {0, 2}});
-    topics.push_back({"LINEAR.SUB",
-                      5,
+    topics.push_back({5,
                       substitution,
                       {
                           "&Get one letter alone in one",

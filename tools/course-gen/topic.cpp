@@ -14,7 +14,8 @@ std::vector<Topic> all_topics() {
     add_equation_topics(topics);
     add_system_topics(topics);
     if (topics.size() != TOPIC_COUNT) {
-        throw std::logic_error("the topic modules do not make 21 topics");
+        throw std::logic_error("the topic modules do not make the curriculum's " +
+                               std::to_string(TOPIC_COUNT) + " topics");
     }
     return topics;
 }

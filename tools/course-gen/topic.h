@@ -10,6 +10,7 @@
 #include "course-gen/math_line.h"
 #include "course-gen/poly.h"
 #include "course-gen/rng.h"
+#include "lesson/curriculum.h"
 
 namespace course {
 
@@ -23,8 +24,7 @@ struct Problem {
 };
 
 struct Topic {
-    const char* name;  // the Solve It file on the disk
-    int tiers;         // difficulty tiers, easiest first
+    int tiers;  // difficulty tiers, easiest first
     Problem (*make)(Rng& rng, int tier);
     // The steps text: one group per step, every group's first line starting with a
     // character that is never shown ('&').
@@ -32,8 +32,10 @@ struct Topic {
     int example_tiers[2];  // the tiers the two worked examples are drawn from
 };
 
-// Topics by their global number 1..21.
-constexpr int TOPIC_COUNT = 21;
+// Topics by their global number, as the curriculum numbers them: 1 to
+// TOPIC_COUNT, entry 0 of its tables being the teacher's file. Its file_names
+// name them; each subject's module adds its topics in the curriculum's order.
+constexpr int TOPIC_COUNT = GLOBAL_TOPICS - 1;
 const Topic& topic(int number);  // throws for a number outside 1..TOPIC_COUNT
 
 // The topic modules, one per subject.

@@ -3,7 +3,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "course-gen/math_reader.h"
+#include "course-gen/math_value.h"
 #include "course-gen/poly.h"
 #include "course-gen/statements.h"
 #include "course-gen/written_form.h"

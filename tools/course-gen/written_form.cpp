@@ -1,8 +1,9 @@
 #include "course-gen/written_form.h"
 
 #include <numeric>
+#include <optional>
 
-#include "course-gen/math_reader.h"
+#include "course-gen/math_value.h"
 
 namespace course {
 
@@ -19,85 +20,121 @@ long long last_coefficient(const Poly& p) {
     return p.terms.rbegin()->second;
 }
 
+// What the judge's tree drops: a + in front of a sum (the same as none) and a
+// written * (the same as factors side by side). The course writes neither.
+std::string dropped_marks_fault(const std::string& text) {
+    bool starts = true;
+    for (char c : text) {
+        if (c == '*')
+            return "a * written";
+        if (c == '+' && starts)
+            return "a + in front";
+        if (c != ' ')
+            starts = c == '(';
+    }
+    return "";
+}
+
+// The factors from n on (up to stop) as the course writes a monomial: a number
+// (never 0, never 1 before letters), then x, then y, each with no power or one
+// of 2 or more. Its powers go to e.
+std::string monomial_fault(const MathTree& t, int n, int stop, Powers& e) {
+    e = Powers{0, 0};
+    bool number = false;
+    int last_letter = -1;
+    for (; n >= 0 && n != stop; n = next_child(t, n)) {
+        const MathNode& f = t.nodes[n];
+        if (f.kind == math_kind::NUMBER) {
+            if (number || last_letter >= 0)
+                return "a number after the first factor";
+            number = true;
+            const long long c = number_value(t, n);
+            if (c == 0)
+                return "a zero term";
+            if (c == 1 && next_child(t, n) >= 0 && next_child(t, n) != stop)
+                return "a coefficient 1 written";
+            continue;
+        }
+        const bool power = f.kind == math_kind::POWER;
+        const int letter = power ? first_child(t, n) : n;
+        if (t.nodes[letter].kind != math_kind::LETTER ||
+            (t.nodes[letter].value != 'x' && t.nodes[letter].value != 'y'))
+            return "a factor that is not x or y";
+        const int v = t.nodes[letter].value == 'x' ? 0 : 1;
+        if (v <= last_letter)
+            return "letters out of order";
+        last_letter = v;
+        e[v] = power ? static_cast<int>(exponent_of(t, next_child(t, letter))) : 1;
+        if (e[v] < 2 && power)
+            return "a power below 2 written";
+    }
+    return number || last_letter >= 0 ? "" : "an empty term";
+}
+
+// A SUM as the course writes a polynomial: terms in descending order, no like
+// terms written twice.
+std::string sum_fault(const MathTree& t, int sum) {
+    std::optional<Powers> previous;
+    for (int term = first_child(t, sum); term >= 0; term = next_child(t, term)) {
+        Powers e;
+        const std::string fault = monomial_fault(t, first_child(t, term), -1, e);
+        if (!fault.empty())
+            return fault;
+        if (previous && !Descending{}(*previous, e))
+            return "terms not in descending order";
+        previous = e;
+    }
+    return "";
+}
+
 }  // namespace
 
 // A polynomial written as the course writes it: terms in descending order, no +
 // in front, no coefficient 1 before letters, x before y, no power 1, no like terms
 // written twice, nothing that could be written shorter.
 std::string form_fault(const std::string& bytes) {
-    Reader<PolyAlgebra> r(bytes, PolyAlgebra{});
-    if (r.s == "0") {
+    const Reading r(bytes);
+    if (r.sides() != 1)
+        return "not one expression";
+    if (r.text() == "0")
         return "";  // nothing at all is written as 0
-    }
-    std::optional<Powers> previous;
-    bool first = true;
-    while (r.peek() != '\0') {
-        char c = r.peek();
-        if (c == '+' && first)
-            return "a + in front";
-        if (c == '+' || c == '-')
-            ++r.i;
-        else if (!first)
-            return "terms without a sign between them";
-        Powers e{0, 0};
-        bool number = false;
-        long long coefficient = 1;
-        if (std::isdigit(static_cast<unsigned char>(r.peek()))) {
-            coefficient = read_number(r);
-            number = true;
-            if (coefficient == 0)
-                return "a zero term";
-        }
-        int last_letter = -1;
-        while (r.peek() == 'x' || r.peek() == 'y') {
-            const int v = r.s[r.i++] == 'x' ? 0 : 1;
-            if (v <= last_letter)
-                return "letters out of order";
-            last_letter = v;
-            e[v] = 1;
-            if (r.i < r.s.size() && r.s[r.i] == static_cast<char>(EXP_OPEN)) {
-                ++r.i;
-                e[v] = static_cast<int>(read_number(r));
-                if (e[v] < 2)
-                    return "a power below 2 written";
-                ++r.i;
-            }
-        }
-        if (!number && last_letter < 0)
-            return "an empty term";
-        if (number && coefficient == 1 && last_letter >= 0)
-            return "a coefficient 1 written";
-        if (previous && !Descending{}(*previous, e))
-            return "terms not in descending order";
-        previous = e;
-        first = false;
-    }
-    return first ? "no terms" : "";
+    const std::string fault = dropped_marks_fault(r.text());
+    return fault.empty() ? sum_fault(r.tree(), r.side(0)) : fault;
 }
 
+// A factored answer as the judge reads it: one term, its monomial first, then
+// its brackets.
 Factored factored(const std::string& bytes) {
     Factored f;
-    const std::string stripped = unmarked(bytes);
-    const std::size_t open = stripped.find('(');
-    const std::string front = stripped.substr(0, open);
-    if (!front.empty()) {
-        f.fault = form_fault(front);
-        f.front = value(front);
-        if (term_count(f.front) != 1 || lead(f.front) < 1)
-            f.fault = "the front is not a monomial";
+    const Reading r(bytes);
+    const MathTree& t = r.tree();
+    const int sum = r.sides() == 1 ? r.side(0) : -1;
+    const int term = sum < 0 ? -1 : first_child(t, sum);
+    if (term < 0 || next_child(t, term) >= 0 || t.nodes[term].value != '+') {
+        f.fault = "not a product of brackets";
+        return f;
     }
-    std::size_t at = open;
-    while (at != std::string::npos && at < stripped.size()) {
-        const std::size_t close = stripped.find(')', at);
-        if (stripped[at] != '(' || close == std::string::npos) {
+    f.fault = dropped_marks_fault(r.text());
+    int bracket = first_child(t, term);
+    while (bracket >= 0 && t.nodes[bracket].kind != math_kind::SUM)
+        bracket = next_child(t, bracket);
+    if (bracket != first_child(t, term)) {
+        Powers e;
+        const std::string front = monomial_fault(t, first_child(t, term), bracket, e);
+        if (f.fault.empty())
+            f.fault = front;
+        f.front = constant(1);
+        for (int n = first_child(t, term); n != bracket; n = next_child(t, n))
+            f.front = f.front * poly_value(t, n);
+    }
+    for (; bracket >= 0; bracket = next_child(t, bracket)) {
+        if (t.nodes[bracket].kind != math_kind::SUM) {
             f.fault = "not a product of brackets";
             return f;
         }
-        const std::string inside = stripped.substr(at + 1, close - at - 1);
         if (f.fault.empty())
-            f.fault = form_fault(inside);
-        f.brackets.push_back(value(inside));
-        at = close + 1;
+            f.fault = sum_fault(t, bracket);
+        f.brackets.push_back(poly_value(t, bracket));
     }
     return f;
 }
