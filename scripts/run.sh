@@ -4,5 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset default >/dev/null
-cmake --build --preset default
+# The tutor and its data disk only: the tests are for scripts/test.sh.
+cmake --build --preset default --target quad-crusher data_disk
 exec build/quad-crusher "$@"
