@@ -29,6 +29,8 @@ endforeach()
 # --help, so that the two cannot drift apart; the rest is written in dist/.
 set(QC_DATA_FOLDER ${CMAKE_INSTALL_FULL_DATADIR}/quad-crusher)
 set(QC_DOC_FOLDER ${CMAKE_INSTALL_PREFIX}/${QC_INSTALL_DOC})
+# quad-disk's help and starting sources name the source format where it is installed.
+target_compile_definitions(qc_quad_disk PRIVATE QC_DOC_FOLDER="${QC_DOC_FOLDER}")
 set(QC_APP_FOLDER ${CMAKE_INSTALL_FULL_DATADIR}/applications)
 foreach(page quad-crusher.6 quad-disk.1)
     string(REGEX REPLACE "\\.[0-9]$" "" program ${page})

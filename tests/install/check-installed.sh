@@ -4,8 +4,8 @@
 # The files lie where a desktop and man look for them, the menu entry and the
 # metainfo validate, and the installed programs run from another folder: the
 # tutor to a problem of its bundled disk, the menu entry's command to a printed
-# report in the documents folder, quad-disk check on the bundled disk and on the
-# example disk built from the installed examples.
+# report in the documents folder, quad-disk check on the bundled disk, and the
+# installed examples' README's commands.
 set -uo pipefail
 prefix=$(cd "$1" && pwd) || exit 1
 id=org.quadcrusher.QuadCrusher
@@ -78,8 +78,23 @@ HOME=$work/home XDG_CONFIG_HOME='' "$prefix/bin/${command[0]}" "${command[@]:1}"
 cd "$work/student" || exit 1
 
 "$prefix/bin/quad-disk" check "$prefix/share/quad-crusher/disk" || fail "quad-disk check of the bundled disk"
-"$prefix/bin/quad-disk" build "$prefix"/share/doc/quad-crusher/examples/*.qd -o example-disk >/dev/null &&
-    "$prefix/bin/quad-disk" check example-disk || fail "quad-disk check of the example disk"
+
+# The example disk's README as a teacher follows it on the installed system: the
+# commands of its first sh block, under this prefix for /usr, from an empty
+# folder (the tutor headless, to its first question).
+mkdir "$work/teacher" && cd "$work/teacher" || exit 1
+ran=0
+while IFS= read -r command; do
+    command=${command//\/usr\//$prefix/}
+    expected=0
+    [[ $command == quad-crusher* ]] && { command="$command --backend headless"; expected=3; }
+    PATH="$prefix/bin:$PATH" bash -c "$command" >out.txt 2>&1
+    status=$?
+    [ $status -eq $expected ] || { cat out.txt; fail "examples/README.md: '$command' ended with $status"; }
+    ran=$((ran + 1))
+done < <(zcat -f "$prefix/share/doc/quad-crusher/examples/README.md"* |
+    awk '/^```sh/ {blocks++; inside = blocks == 1; next} /^```/ {inside = 0} inside')
+[ $ran -gt 0 ] || fail "examples/README.md gives no commands for an installed system"
 
 [ $failed -eq 0 ] && echo "installed tree in $prefix checked"
 exit $failed

@@ -36,9 +36,53 @@ TEST(QuadDiskCommands, EveryCommandHasHelp) {
         EXPECT_EQ(run.out.rfind(std::string("usage: quad-disk ") + command, 0), 0u) << run.out;
     }
     EXPECT_EQ(quad_disk({"--help"}).status, 0);
+    EXPECT_EQ(quad_disk({"--version"}).out, std::string("quad-disk ") + QC_VERSION + "\n");
     EXPECT_EQ(quad_disk({}).status, 2);
-    EXPECT_EQ(quad_disk({"burn"}).status, 2);
-    EXPECT_EQ(quad_disk({"build", "x.qd"}).status, 2);  // no -o
+}
+
+// A command given wrongly says what is wrong in one line and where help is,
+// rather than the whole of the help.
+TEST(QuadDiskCommands, AMistakeIsOneLineAndAPointerToHelp) {
+    const struct {
+        std::vector<std::string> args;
+        const char* said;
+    } cases[] = {
+        {{"burn"}, "quad-disk: unknown command burn\nTry 'quad-disk --help'.\n"},
+        {{"build", "x.qd"}, "quad-disk build: no -o DIR\nTry 'quad-disk build --help'.\n"},
+        {{"build", "-o", "d"}, "quad-disk build: no SOURCE\nTry 'quad-disk build --help'.\n"},
+        {{"dump"}, "quad-disk dump: no FILE\nTry 'quad-disk dump --help'.\n"},
+        {{"dump", "F", "--kind", "poems"},
+         "quad-disk dump: --kind takes problems, steps, examples or list\n"
+         "Try 'quad-disk dump --help'.\n"},
+        {{"check"}, "quad-disk check: no DIR or FILE\nTry 'quad-disk check --help'.\n"},
+        {{"new", "x.prb", "--kind"},
+         "quad-disk new: --kind takes problems, steps, examples or list\n"
+         "Try 'quad-disk new --help'.\n"},
+    };
+    for (const auto& c : cases) {
+        Ran run = quad_disk(c.args);
+        EXPECT_EQ(run.status, 2) << c.said;
+        EXPECT_EQ(run.err, c.said);
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+// Output that does not reach its file (here a full disk) fails the command,
+// and standard error says why.
+TEST(QuadDiskCommands, OutputThatCannotBeWrittenFails) {
+    qc_test::TempDir dir;
+    const std::string tool = std::string(QC_BUILD_DIR) + "/quad-disk";
+    const std::string file = std::string(QC_BUILD_DIR) + "/disk/SIGNED.ADD";
+    const std::vector<std::string> commands = {"--help", "--version", "check --help",
+                                               "dump " + file, "new " + (dir / "x.prb")};
+    for (const std::string& args : commands) {
+        const std::string command =
+            tool + " " + args + " >/dev/full 2>" + (dir / "err") + "; test $? -eq 1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << args;
+        EXPECT_EQ(contents(dir / "err"),
+                  "quad-disk: error: standard output: No space left on device\n")
+            << args;
+    }
 }
 
 // The example disk builds and checks clean, as sources and as record files, and

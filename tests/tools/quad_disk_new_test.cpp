@@ -45,7 +45,7 @@ TEST(QuadDiskCommands, NewSourcesBuildAndCheck) {
     EXPECT_NE(contents(dir / "LSIGNS.PRB.qd").find("\nhint: "), std::string::npos);
     Ran list = quad_disk({"check", dir / "FILEFILE.qd"});  // names files it has not got
     EXPECT_NE(
-        list.err.find("FILEFILE.qd:11: error: FILEFILE record 1: fractions.prb is not on the disk"),
+        list.err.find("FILEFILE.qd:16: error: FILEFILE record 1: fractions.prb is not on the disk"),
         std::string::npos)
         << list.err;
 }

@@ -10,10 +10,12 @@ const char USAGE[] =
     "  dump FILE [--kind KIND]  write a record file back as source\n"
     "  check DIR|FILE...        check record files, whole disks or .qd sources\n"
     "  new NAME [--kind KIND]   write NAME.qd, a commented source to start from\n"
+    "  --version                the tool's version\n"
     "\n"
     "KIND is problems, steps, examples or list. 'quad-disk COMMAND --help' says more;\n"
-    "source-format.md (in docs/, and where the documentation is installed) describes\n"
-    "the source.\n";
+    "the source is described in " QC_DOC_FOLDER
+    "/source-format.md\n"
+    "(docs/source-format.md in the repository).\n";
 
 const char BUILD_HELP[] =
     "usage: quad-disk build SOURCE... -o DIR\n"

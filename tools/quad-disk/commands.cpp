@@ -38,6 +38,13 @@ void print(std::ostream& err, std::vector<Message> messages) {
     }
 }
 
+// A command given wrongly: one line that says what is wrong, and where help is.
+int usage_error(std::ostream& err, const std::string& command, const std::string& fault) {
+    err << "quad-disk " << command << ": " << fault << "\nTry 'quad-disk " << command
+        << " --help'.\n";
+    return 2;
+}
+
 int errors(const std::vector<Message>& messages) {
     return static_cast<int>(
         std::count_if(messages.begin(), messages.end(), [](const Message& m) { return m.error; }));
@@ -54,8 +61,7 @@ int build(const std::vector<std::string>& args, std::ostream& out, std::ostream&
         }
     }
     if (dir.empty() || sources.empty()) {
-        err << BUILD_HELP;
-        return 2;
+        return usage_error(err, "build", dir.empty() ? "no -o DIR" : "no SOURCE");
     }
     std::vector<SourceFile> files;
     std::vector<Message> messages;
@@ -101,13 +107,13 @@ int build(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     return 0;
 }
 
-// A kind from --kind, or the one the name suggests.
-bool kind_option(const std::vector<std::string>& args, const std::string& name, Kind& kind,
-                 std::ostream& err) {
+constexpr const char* KIND_FAULT = "--kind takes problems, steps, examples or list";
+
+// A kind from --kind, or the one the name suggests; false when --kind names none.
+bool kind_option(const std::vector<std::string>& args, const std::string& name, Kind& kind) {
     kind = guess_kind(name);
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--kind" && (i + 1 == args.size() || !parse_kind(args[i + 1], kind))) {
-            err << "error: --kind takes problems, steps, examples or list\n";
             return false;
         }
     }
@@ -129,12 +135,11 @@ int dump(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     std::string path = first_operand(args);
     Kind kind;
     if (path.empty()) {
-        err << DUMP_HELP;
-        return 2;
+        return usage_error(err, "dump", "no FILE");
     }
     std::string name = fs::path(path).filename().string();
-    if (!kind_option(args, name, kind, err)) {
-        return 2;
+    if (!kind_option(args, name, kind)) {
+        return usage_error(err, "dump", KIND_FAULT);
     }
     std::string bytes;
     RecordFile file;
@@ -149,8 +154,7 @@ int dump(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
 
 int check(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
-        err << CHECK_HELP;
-        return 2;
+        return usage_error(err, "check", "no DIR or FILE");
     }
     std::vector<Message> messages;
     std::vector<std::string> sources;
@@ -212,11 +216,10 @@ int new_source(const std::vector<std::string>& args, std::ostream& out, std::ost
     std::string name = fs::path(path).filename().string();
     Kind kind;
     if (name.empty()) {
-        err << NEW_HELP;
-        return 2;
+        return usage_error(err, "new", "no NAME");
     }
-    if (!kind_option(args, name, kind, err)) {
-        return 2;
+    if (!kind_option(args, name, kind)) {
+        return usage_error(err, "new", KIND_FAULT);
     }
     std::vector<std::string> listed;
     if (kind == Kind::list) {
@@ -256,6 +259,10 @@ int run_command(const std::vector<std::string>& args, std::ostream& out, std::os
         out << USAGE;
         return 0;
     }
+    if (command == "--version") {
+        out << "quad-disk " << QC_VERSION << "\n";
+        return 0;
+    }
     for (const Command& c : commands) {
         if (command == c.name) {
             if (wants_help(rest)) {
@@ -265,7 +272,7 @@ int run_command(const std::vector<std::string>& args, std::ostream& out, std::os
             return c.run(rest, out, err);
         }
     }
-    err << "quad-disk: unknown command " << command << "\n" << USAGE;
+    err << "quad-disk: unknown command " << command << "\nTry 'quad-disk --help'.\n";
     return 2;
 }
 

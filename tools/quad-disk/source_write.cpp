@@ -174,10 +174,16 @@ std::string starting_source(const std::string& name, Kind kind,
                             const std::vector<std::string>& listed) {
     const bool named_as_build = name.rfind(BUILD_PREFIX, 0) == 0;
     std::string head = "# " + name +
-                       ": build it with the other sources of its disk,  quad-disk build *.qd\n"
-                       "# -o DISK,  and check it with  quad-disk check DISK\n"
-                       "# (source-format.md, in docs/ or the installed documentation, tells the\n"
-                       "# whole format). Lines that begin with # are comments.\n\n"
+                       ": build it with the other sources of its disk, check the disk,\n"
+                       "# and run the tutor on it:\n"
+                       "#   quad-disk build *.qd -o DISK\n"
+                       "#   quad-disk check DISK\n"
+                       "#   quad-crusher --disk DISK\n"
+                       "# (in the repository, build/quad-disk and build/quad-crusher). The whole\n"
+                       "# format: " QC_DOC_FOLDER
+                       "/source-format.md\n"
+                       "# (docs/source-format.md in the repository).\n"
+                       "# Lines that begin with # are comments.\n\n"
                        "file " +
                        name + " " + kind_name(kind) + "\n";
     switch (kind) {
