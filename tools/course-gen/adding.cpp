@@ -73,7 +73,7 @@ Poly random_poly(Rng& rng, int tier) {
 }
 
 Problem poly_add_sub(Rng& rng, int tier, bool subtract) {
-    for (;;) {
+    for (Redraws redraws("poly_add_sub");; redraws.next()) {
         const Poly a = random_poly(rng, tier), b = random_poly(rng, tier);
         const Poly added = subtract ? b * constant(-1) : b;
         const Poly result = a + added;
@@ -110,7 +110,7 @@ Problem poly_add_sub(Rng& rng, int tier, bool subtract) {
 }  // namespace
 
 Problem mono_add(Rng& rng, int tier) {
-    for (;;) {
+    for (Redraws redraws("mono_add");; redraws.next()) {
         const std::vector<Poly> t = like_terms(rng, tier, false);
         Poly sum;
         MathLine problem = plain_line(), numbers = plain_line();
@@ -138,7 +138,7 @@ Problem mono_add(Rng& rng, int tier) {
 }
 
 Problem mono_sub(Rng& rng, int tier) {
-    for (;;) {
+    for (Redraws redraws("mono_sub");; redraws.next()) {
         std::vector<Poly> t = like_terms(rng, tier < 4 ? tier : 3, true);
         if (tier == 0 && lead(t[0]) < lead(t[1])) {
             std::swap(t[0], t[1]);  // the easiest tier keeps the difference positive

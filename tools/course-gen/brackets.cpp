@@ -15,7 +15,7 @@ struct Squares {
 };
 
 Squares draw_squares(Rng& rng, int tier) {
-    for (;;) {
+    for (Redraws redraws("draw_squares");; redraws.next()) {
         Squares s;
         const long long a = tier == 1 || tier >= 3 ? rng.range(2, 6) : 1;
         const long long b = rng.range(1, tier == 0 || tier == 2 ? 15 : 9);
@@ -34,7 +34,7 @@ struct Trinomial {
 };
 
 Trinomial draw_trinomial(Rng& rng, int tier) {
-    for (;;) {
+    for (Redraws redraws("draw_trinomial");; redraws.next()) {
         Trinomial t;
         long long p = 0, q = 0, a = 1;
         switch (tier) {
@@ -144,7 +144,7 @@ Problem trinomial_problem(Rng& rng, int tier) {
 // Factoring completely: a common factor, then a difference of squares or a
 // trinomial.
 Problem complete_problem(Rng& rng, int tier) {
-    for (;;) {
+    for (Redraws redraws("complete_problem");; redraws.next()) {
         const long long k = rng.range(2, 5);
         const Poly front =
             tier == 2 || tier == 3 ? monomial(k, 1) : (tier == 4 ? monomial(k, 2) : constant(k));

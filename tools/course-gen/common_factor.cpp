@@ -1,6 +1,7 @@
 // Factoring: the greatest common factor, and taking it out.
 #include <numeric>
 #include <string>
+#include <vector>
 
 #include "course-gen/factoring_problems.h"
 
@@ -21,8 +22,57 @@ long long content(const Poly& p) {
     return g;
 }
 
-Split draw_split(Rng& rng, int tier) {
-    for (;;) {
+bool is_square(long long n) {
+    if (n < 0)
+        return false;
+    long long r = 0;
+    while (r * r < n)
+        ++r;
+    return r * r == n;
+}
+
+// ax^2 + bx + c splits into whole-number brackets exactly when b^2 - 4ac is a
+// square; a rest of the first degree never does.
+bool splits(const Poly& rest) {
+    auto coefficient = [&](int power) {
+        const auto it = rest.terms.find(Powers{power, 0});
+        return it == rest.terms.end() ? 0 : it->second;
+    };
+    if (rest.terms.begin()->first != Powers{2, 0})
+        return false;
+    return is_square(coefficient(1) * coefficient(1) - 4 * coefficient(2) * coefficient(0));
+}
+
+// What the rest of a tier may be when the answer is to be factored fully: every
+// rest the tier's ranges give that has no common factor and does not split. One
+// is picked, so that no draw is wasted and none is made again.
+std::vector<Poly> whole_rests(int tier) {
+    std::vector<Poly> rests;
+    auto keep = [&rests](const Poly& rest) {
+        if (content(rest) == 1 && !splits(rest))
+            rests.push_back(rest);
+    };
+    for (int c = -9; c <= 9; ++c) {
+        if (c == 0)
+            continue;
+        if (tier == 2) {
+            for (int a = 1; a <= 6; ++a)
+                for (int power = 1; power <= 2; ++power)
+                    keep(monomial(a, power) + constant(c));
+        } else if (c >= -7 && c <= 7) {
+            for (int a = 1; a <= 4; ++a)
+                for (int b = -6; b <= 6; ++b)
+                    if (b != 0)
+                        keep(monomial(a, 2) + linear(b, c));
+        }
+    }
+    return rests;
+}
+
+// whole_rest: the rest does not factor further (the answer is to be fully
+// factored), which only the tiers of a second-degree rest can miss.
+Split draw_split(Rng& rng, int tier, bool whole_rest) {
+    for (Redraws redraws("draw_split");; redraws.next()) {
         Split s;
         switch (tier) {
             case 0:
@@ -35,7 +85,9 @@ Split draw_split(Rng& rng, int tier) {
                 break;
             case 2:
                 s.gcf = monomial(rng.range(2, 9), rng.range(2, 3));
-                s.rest = monomial(rng.range(1, 6), rng.range(1, 2)) + constant(rng.nonzero(-9, 9));
+                s.rest = whole_rest ? rng.pick(whole_rests(2))
+                                    : monomial(rng.range(1, 6), rng.range(1, 2)) +
+                                          constant(rng.nonzero(-9, 9));
                 break;
             case 3:
                 s.gcf = monomial(rng.range(2, 6), rng.range(1, 2), rng.range(1, 2));
@@ -43,8 +95,9 @@ Split draw_split(Rng& rng, int tier) {
                 break;
             default:
                 s.gcf = monomial(rng.range(2, 5), rng.range(1, 2));
-                s.rest =
-                    monomial(rng.range(1, 4), 2) + linear(rng.nonzero(-6, 6), rng.nonzero(-7, 7));
+                s.rest = whole_rest ? rng.pick(whole_rests(4))
+                                    : monomial(rng.range(1, 4), 2) +
+                                          linear(rng.nonzero(-6, 6), rng.nonzero(-7, 7));
         }
         if (content(s.rest) == 1) {
             return s;
@@ -78,7 +131,7 @@ MathLine power_line(const char* letter, int power) {
 }  // namespace
 
 Problem gcf_problem(Rng& rng, int tier) {
-    const Split s = draw_split(rng, tier);
+    const Split s = draw_split(rng, tier, false);
     const Poly p = s.gcf * s.rest;
     const Powers e = s.gcf.terms.begin()->first;
     Problem pr;
@@ -99,7 +152,7 @@ Problem gcf_problem(Rng& rng, int tier) {
 }
 
 Problem factor_out_problem(Rng& rng, int tier) {
-    const Split s = draw_split(rng, tier);
+    const Split s = draw_split(rng, tier, true);
     const Poly p = s.gcf * s.rest;
     Problem pr;
     pr.lines[0] = Piece(p).line;

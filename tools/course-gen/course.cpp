@@ -83,8 +83,8 @@ void inverse(MathLine& line, std::size_t from, std::size_t to) {
 }
 
 // A solution "x = 5" stated in a result line, alone or beside the other one
-// ("x = -5 or x = 3"), shows its value in inverse video.
-void show_solution(MathLine& line, const std::string& solution) {
+// ("x = -5 or x = 3"), shows its value in inverse video; true when it does.
+bool show_solution(MathLine& line, const std::string& solution) {
     const std::string& b = line.bytes;
     for (std::size_t at = b.find(solution); at != std::string::npos;
          at = b.find(solution, at + 1)) {
@@ -93,13 +93,16 @@ void show_solution(MathLine& line, const std::string& solution) {
                            (end == b.size() || b.compare(end, 4, " or ") == 0);
         if (alone) {
             inverse(line, at + solution.find("= ") + 2, end);
+            return true;
         }
     }
+    return false;
 }
 
 // The example ends on its answer in inverse video: what follows the last "= " of
 // its last line, or the whole line when it has no "=". Each solution of an
-// equation or a system stands out wherever a step states it.
+// equation or a system stands out where a step first states it (adding two
+// equations can leave "x = 5" before the step that finds x says it again).
 std::vector<MathLine> example_lines(const Problem& p) {
     std::vector<MathLine> lines = {p.lines[0], p.lines[1]};
     for (const auto& step : p.steps) {
@@ -110,8 +113,8 @@ std::vector<MathLine> example_lines(const Problem& p) {
         const std::string solution = written_answer(answer);
         if (solution.find(" = ") == std::string::npos)
             continue;
-        for (std::size_t i = 2; i < lines.size(); ++i)
-            show_solution(lines[i], solution);
+        for (std::size_t i = 2; i < lines.size() && !show_solution(lines[i], solution); ++i) {
+        }
     }
     MathLine& last = lines[lines.size() - 2];
     const std::size_t eq = last.bytes.rfind("= ");

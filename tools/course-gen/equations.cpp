@@ -108,7 +108,7 @@ Problem with_constant(Rng& rng, int tier) {
 
 // x^2 + bx + c = 0 (times k in the last tier) from two different whole roots.
 Problem by_factoring(Rng& rng, int tier) {
-    for (;;) {
+    for (Redraws redraws("by_factoring");; redraws.next()) {
         long long r1 = 0, r2 = 0, k = 1;
         switch (tier) {
             case 0:
@@ -116,12 +116,15 @@ Problem by_factoring(Rng& rng, int tier) {
                 r2 = -rng.range(1, 9);
                 break;
             case 1:
+                // Never the size of r1: x^2 - 9 = 0 is the next tier's.
                 r1 = -rng.range(1, 9);
-                r2 = rng.range(1, 9);
+                r2 = rng.range(1, 8);
+                r2 += r2 >= -r1;
                 break;
             case 2:
+                // One digit, as 0 has: the two solutions fit each other's blanks.
                 r1 = 0;
-                r2 = rng.nonzero(-12, 12);
+                r2 = rng.nonzero(-9, 9);
                 break;
             case 3:
                 r1 = rng.range(1, 12);

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace course {
@@ -24,13 +26,16 @@ struct Rng {
     int range(int lo, int hi) {
         return lo + static_cast<int>(next() % static_cast<std::uint64_t>(hi - lo + 1));
     }
-    // A whole number from lo to hi whose size is at least 1 (never 0), of either sign.
+    // A whole number from lo to hi whose size is at least 1 (never 0), of either
+    // sign. A 0 is drawn again; a range that keeps giving 0 holds nothing else.
     int nonzero(int lo, int hi) {
-        int v = 0;
-        while (v == 0) {
-            v = range(lo, hi);
+        for (int tries = 0; tries < 64; ++tries) {
+            const int v = range(lo, hi);
+            if (v != 0)
+                return v;
         }
-        return v;
+        throw std::logic_error("no number but 0 from " + std::to_string(lo) + " to " +
+                               std::to_string(hi));
     }
     int sign() { return range(0, 1) ? 1 : -1; }
     bool coin() { return range(0, 1) == 1; }
@@ -38,6 +43,23 @@ struct Rng {
     const T& pick(const std::vector<T>& items) {
         return items[static_cast<std::size_t>(range(0, static_cast<int>(items.size()) - 1))];
     }
+};
+
+// A problem drawn again when its draw makes none: terms that cancel, a factor
+// with a common factor of its own. Such draws are rare in every tier, so one that
+// keeps coming is a fault of the generator, said rather than waited on.
+class Redraws {
+  public:
+    explicit Redraws(const char* what) : what_(what) {}
+    void next() {
+        if (++count_ > MAX_REDRAWS)
+            throw std::logic_error(std::string(what_) + ": no draw makes a problem");
+    }
+
+  private:
+    static constexpr int MAX_REDRAWS = 10000;
+    const char* what_;
+    int count_ = 0;
 };
 
 }  // namespace course

@@ -61,7 +61,7 @@ Problem add_signed_problem(Rng& rng, int tier) {
                 return false;
         return true;
     };
-    do {
+    for (Redraws redraws("signed sum");; redraws.next()) {
         switch (tier) {
             case 0:
                 terms = {-rng.range(1, 9), -rng.range(1, 9)};
@@ -82,7 +82,9 @@ Problem add_signed_problem(Rng& rng, int tier) {
             default:
                 terms = {rng.nonzero(-20, 20), rng.nonzero(-20, 20), rng.nonzero(-20, 20)};
         }
-    } while ((terms.size() == 2 && terms[0] == -terms[1]) || no_negative());
+        if ((terms.size() != 2 || terms[0] != -terms[1]) && !no_negative())
+            break;
+    }
     long long total = 0;
     for (long long t : terms)
         total += t;

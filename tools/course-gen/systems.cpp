@@ -47,7 +47,7 @@ MathLine put_back(const Eq& e, bool x_known, long long value) {
 }
 
 Problem addition(Rng& rng, int tier) {
-    for (;;) {
+    for (Redraws redraws("addition");; redraws.next()) {
         // The easiest tier keeps the solution positive.
         const long long x = tier == 0 ? rng.range(1, 6) : rng.nonzero(-6, 6);
         const long long y = tier == 0 ? rng.range(1, 6) : rng.nonzero(-6, 6);
@@ -123,7 +123,7 @@ MathLine signed_term(long long coefficient, const MathLine& body, bool first) {
 }
 
 Problem substitution(Rng& rng, int tier) {
-    for (;;) {
+    for (Redraws redraws("substitution");; redraws.next()) {
         // The solved letter s = m * other + k; tier 1 and 3 solve for x, the rest for y.
         const bool solve_x = tier == 1 || tier == 3;
         const long long ov = rng.nonzero(-6, 6), m = rng.nonzero(-4, 4), k = rng.range(-6, 6);

@@ -1,11 +1,13 @@
 #include "course-gen/verify.h"
 
 #include <optional>
+#include <set>
 #include <stdexcept>
 
 #include "course-gen/math_value.h"
 #include "course-gen/poly.h"
 #include "course-gen/statements.h"
+#include "course-gen/typed_answers.h"
 #include "course-gen/written_form.h"
 #include "text/math_text.h"
 
@@ -78,7 +80,7 @@ std::string value_fault(int topic, const Problem& p) {
             return "fewer than two brackets";
         if (!agree_at_points(a0, both))
             return "the factors do not multiply back to the problem";
-        return factoring_fault(f, value(both), topic >= 14);
+        return factoring_fault(f, value(both));
     }
     if (topic <= 19) {
         const Equation e = equation(p.lines[0].bytes);
@@ -226,13 +228,18 @@ std::vector<std::string> verify_topic(const TopicFiles& files) {
         if (!fault.empty())
             faults.push_back(files.name + " " + where + ": " + fault);
     };
+    // No problem twice in a topic's two files, not even in another order.
+    std::set<std::string> seen;
     for (int set = 0; set < 2; ++set) {
         const auto& problems = set == 0 ? files.solve : files.build;
         for (std::size_t n = 0; n < problems.size(); ++n) {
             const std::string where = (set == 0 ? "" : "L") + std::to_string(n + 1) + " (" +
                                       problem_key(problems[n]) + ")";
+            if (!seen.insert(identity(problems[n])).second)
+                note(where, "a problem of the topic once more, up to order");
             try {
                 note(where, problem_fault(files.number, problems[n]));
+                note(where, typing_fault(problems[n]));
                 note(where, layout_fault(problems[n], set == 1));
                 if (set == 1) {
                     note(where, worked_fault(problems[n]));

@@ -1,5 +1,7 @@
 #include "course-gen/written_form.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <numeric>
 #include <optional>
 
@@ -154,7 +156,44 @@ bool primitive(const Poly& p) {
     return true;
 }
 
-std::string factoring_fault(const Factored& f, const Poly& problem, bool linear_only) {
+namespace {
+
+long long coefficient(const Poly& p, Powers e) {
+    const auto it = p.terms.find(e);
+    return it == p.terms.end() ? 0 : it->second;
+}
+
+// A bracket of no common factor factors further when it has a whole-number
+// factor of the first degree: for ax^2 + bx + c (or ax^2 + bxy + cy^2) a root
+// p/q with p dividing c and q dividing a. Of the first degree it never does; of
+// another shape the check cannot tell, and says so.
+std::string further_fault(const Poly& b) {
+    int degree = 0;
+    for (const auto& [e, c] : b.terms)
+        degree = std::max(degree, e[0] + e[1]);
+    if (degree <= 1)
+        return "";
+    const bool in_y = degree_in(b, 0) == 0;
+    const bool two_letters = degree_in(b, 0) > 0 && degree_in(b, 1) > 0;
+    const Powers squared = in_y ? Powers{0, 2} : Powers{2, 0};
+    const Powers middle = two_letters ? Powers{1, 1} : in_y ? Powers{0, 1} : Powers{1, 0};
+    const Powers last = two_letters ? Powers{0, 2} : Powers{0, 0};
+    const long long a = coefficient(b, squared), m = coefficient(b, middle),
+                    c = coefficient(b, last);
+    if (degree != 2 || a == 0 || c == 0 || term_count(b) != (a != 0) + (m != 0) + (c != 0))
+        return "a bracket the check cannot show to factor no further";
+    for (long long q = 1; q <= std::llabs(a); ++q) {
+        for (long long p = -std::llabs(c); p <= std::llabs(c); ++p) {
+            if (p != 0 && a % q == 0 && c % p == 0 && a * p * p + m * p * q + c * q * q == 0)
+                return "a bracket that factors further";
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string factoring_fault(const Factored& f, const Poly& problem) {
     if (!f.fault.empty())
         return f.fault;
     Poly product = f.front;
@@ -166,11 +205,9 @@ std::string factoring_fault(const Factored& f, const Poly& problem, bool linear_
         const Poly& b = f.brackets[k];
         if (!primitive(b) || lead(b) < 1)
             return "a bracket with a factor left to take out";
-        if (linear_only && degree_in(b, 0) + degree_in(b, 1) > 1 && term_count(b) > 1) {
-            for (const auto& [e, c] : b.terms)
-                if (e[0] + e[1] > 1)
-                    return "a bracket that factors further";
-        }
+        const std::string further = further_fault(b);
+        if (!further.empty())
+            return further;
         if (k > 0) {
             const Poly& a = f.brackets[k - 1];
             const long long la = last_coefficient(a), lb = last_coefficient(b);

@@ -24,8 +24,9 @@ Factored factored(const std::string& bytes);  // the answer's parts, or its faul
 // in every term.
 bool primitive(const Poly& p);
 
-// The factors multiply back to the problem, none factors further (linear_only:
-// into first-degree brackets) and they stand in the course's order.
-std::string factoring_fault(const Factored& f, const Poly& problem, bool linear_only);
+// The factors multiply back to the problem, none factors further (the course's
+// factoring topics all ask for the answer fully factored) and they stand in the
+// course's order.
+std::string factoring_fault(const Factored& f, const Poly& problem);
 
 }  // namespace course
