@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's costs: a frame turned into pixels and shown must take a small
 // part of a display frame; and, measured on the real program under a display
 // (bench/window_bench.sh gives it a private Xvfb), the time from the start of

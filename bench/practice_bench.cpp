@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Build Your Skill session of 1,000 problems answered right, headless and
 // with sound off: four runs through a file of 250 problems, typed from a key
 // script made from the file's own answers. Reports host time per session and

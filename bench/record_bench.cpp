@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a problem is one open, one read of the 516-byte head, one seek and one
 // read of the record, on every problem of a run: a record that fills the whole
 // text pool, read from a file the system has cached, must cost under 50 us of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen primitives are the inner loops of every screen and animation; a
 // whole-screen fill and an animation's scroll must cost next to nothing on the
 // host, whatever virtual time they charge.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One second of speaker audio as the program makes it: the synthesiser must
 // keep far ahead of real time (under 2 ms a second of audio) whatever is
 // played: a tone and a sweep, noise (a pulse every few microseconds), a tone

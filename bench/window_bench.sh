@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the window benchmarks of build/qc_bench (frame presented, start to title,
 # idle CPU at the name question; key to pixel and idle CPU at a blinking cursor
 # beside the least SDL program) on a private Xvfb display, with SDL's dummy

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key to pixel and idle CPU at a blinking cursor: the program's window at the
 // name question beside the least SDL program (minimal/minimal_window.cpp),
 // both in the same run on the same display. A key goes to the window as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window benchmarks' dealings with a program under the X display: start
 // and stop it, find its window, read its CPU time.
 #pragma once

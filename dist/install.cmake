@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts where (GNU layout under any prefix): the two
 # programs in bin/, their data under share/quad-crusher/ (the fonts and the
 # bundled disk, which the program finds at ../share/quad-crusher from its own

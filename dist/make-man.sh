@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes a man page from its template and the program's own --help:
 #   make-man.sh TEMPLATE PROGRAM OUT
 # In the template, a line "{{SYNOPSIS [COMMAND]}}" becomes the usage line of

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the repository's files (debian/) and checks it:
 # lintian's errors fail the build, and the package, unpacked into a scratch root,
 # must pass the same check as an installed tree (tests/install/check-installed.sh).

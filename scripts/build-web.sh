@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the tutor as a web page into build-web/: index.html and the files beside
 # it (index.js, index.wasm, index.data), to be served by any static web server.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The long fuzz campaigns: builds the fuzz preset and runs every target (or the
 # ones named) for SECONDS each, JOBS at a time. Each target's corpus is kept in
 # CORPUS/NAME, outside the build folder, and minimised after every campaign, so

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that are missing for what is asked:
 #   install-deps.sh            building and running the tutor (scripts/run.sh)
 #   install-deps.sh --test     also the tests, benchmarks and fuzz targets (scripts/test.sh)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the README's pictures with the headless backend: scripts/make-screenshots.sh [BUILD_DIR]
 # Each is the 320 x 200 screen shown at the monitor's 4:3 shape, 640 x 480. The menu
 # icons (dist/icons) come from the title's art as well.

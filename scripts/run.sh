@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the tutor and runs it on its bundled data disk: scripts/run.sh [OPTIONS...]
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A long sitting at the bundled course under the sanitizers: PROBLEMS problems
 # (default 100,000) in one run of the program, checked against the model of the
 # lesson that typed them (tests/soak/session_soak_test.cpp).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's sources by library, each list written out so that a new file
 # is placed on its floor by hand. The lesson's floors, from the ground: lesson;
 # device and sound; text; data and rewards; practice; app.

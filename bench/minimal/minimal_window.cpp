@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the window's figures: the least an SDL program can do to
 // show a key. A 960 x 720 window that sleeps in SDL's event wait, blinks a
 // cursor four times a second, and on a typed character draws a white block

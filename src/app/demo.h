@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One piece of the program played on its own (--demo), to look at or listen to.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's own problem files, listed in record 1 of FILEFILE, offered in
 // pages of eight.
 #include "app/file_chooser.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // How many of FILEFILE's names the chooser could offer at its last call (0 when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one-line editor of every answer field, and the key wait with its blinking
 // underline.
 #include "app/line_input.h"

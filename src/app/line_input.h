@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one-line overwrite editor of the start-up questions and the menus, and the
 // blinking-cursor wait for a key.
 #pragma once

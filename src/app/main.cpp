@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program on a desktop: a window by default, no display on request.
 #include "app/program_main.h"
 #include "platform/headless/headless_backend.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's main loop: from a subject to a topic to an activity, and back to
 // the activities after every run, for the rest of the program's life.
 #include "app/menu_loop.h"

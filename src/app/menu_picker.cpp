@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one way every menu is answered: a bar over the current item, its digit
 // echoed after the prompt, arrows and digits to move, Enter to confirm.
 #include "app/menu_picker.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program from its command line to its end, on the backends its build names.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's first minute: graphics, fonts, the title, and the questions that
 // say who is working and where the data disk is.
 #include "app/start_up.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's first minute: the title and the start-up questions that say who
 // is working and where the data disk is.
 #pragma once

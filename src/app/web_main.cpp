@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program in a web page, where the page is the only backend there is.
 #include "app/program_main.h"
 #include "platform/web/web_backend.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen that asks the student to check the data disk. Enter tries again;
 // Esc leads back, so that a wrong location or a disk that lacks a file is no
 // dead end.

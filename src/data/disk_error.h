@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // "PLEASE CHECK YOUR DATA DISK," and a wait: Enter to try again (1), or Esc to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's list, FILEFILE: its record 1 names the problem files that the
 // chooser offers, one name a string.
 #pragma once

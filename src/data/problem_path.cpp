@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The path of the current problem file. A path that would not fit the buffer,
 // or a teacher's file name that could lead off the data disk's folder, leaves
 // an empty path, which names no file: the callers then see a file that cannot

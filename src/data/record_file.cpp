@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record reader. A file is refused whole when it breaks the layout (the
 // count, the offsets, its length, a string without its NUL) or when its record
 // does not fit the pool or the caller's list: nothing is half-read, and the

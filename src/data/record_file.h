@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Record files: a four-byte decimal count, a table of 256 16-bit offsets, and the
 // records, each a run of NUL-terminated strings. Records are read into the text pool.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard as the lesson sees it: BIOS keystrokes turned into one code.
 #include "device/keys.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key codes as read_key returns them: the character code of a key, the four
 // arrows and Del mapped, and else KEY_EXTENDED plus the key's scan code.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame-buffer primitives every screen, glyph and animation is drawn with.
 // They work in whole cells (eight pixels of one column in one row) in the CGA
 // mode 4 layout: even rows in the first bank, odd rows 8192 bytes further on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 320 x 200 four-colour screen: pixel rows 0..199, columns 0..39 of eight
 // pixels; a cell is the eight pixels of one column in one row.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in curriculum: menus, topics, their files and instruction lines, and
 // the problem at which each topic's next run begins.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one record of the lesson: who is working, where the data lies, and how
 // the current run stands.
 #pragma once

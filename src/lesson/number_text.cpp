@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lesson/number_text.h"
 
 void int_to_text(int value, char* buffer) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's one random generator: state = state * 214013 + 2531011 (mod 2^32),
 // each draw giving bits 16..30 of the new state.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // All the lesson knows of the machine it runs on: the services an IBM PC with a
 // CGA adapter, its BIOS and DOS gave the program, and nothing more. Backends
 // (a real window, or headless for tests and demos) implement it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What this run of the program was asked for and what it notes down as it goes:
 // not services of the PC, but of the command line that started it and the trace
 // kept beside it. The lesson may ask and note; nothing it does depends on being heard.

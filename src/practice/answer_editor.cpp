@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor of one answer line. The line's length and fixed characters never
 // change: a blank is filled by typing over it, and the bar only ever stands on
 // a blank. Every walk along the line stops at its NUL.

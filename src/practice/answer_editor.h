@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor of one answer line: a blinking bar moves from blank to blank and
 // typed characters are stored and drawn in place.
 #pragma once

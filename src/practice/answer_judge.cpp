@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The judge reads the typed lines and the record's lines as mathematics when it
 // can; a line it cannot read (a printed word, a percent) must match exactly.
 #include "practice/answer_judge.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Judging the typed answer lines against the record's: the exact answer is
 // right, and so is any answer that differs from it only in the order of terms
 // and factors, in the order of two answer lines that print the same text, or in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs one problem of Build Your Skill or Solve It: loads it, lets the student
 // fill the blanks with two tries, hints in Build Your Skill, and books the
 // outcome in the missed flags and the topic's next problem.

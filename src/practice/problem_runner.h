@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One problem of a run: loaded from the topic's file, shown, answered with its
 // hints, and booked with praise and the rewards.
 #pragma once

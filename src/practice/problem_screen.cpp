@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The problem screen: top band, the problem and answer lines centred, the
 // instruction band, the hint area and the message band.
 #include "practice/problem_screen.h"

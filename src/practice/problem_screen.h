@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pieces of the problem screen shared by the runner and the score screen:
 // the answer buffers, centring, the bands and their messages.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed score report: the figures of the screen, one line feed a line
 // (the printer device turns each into CR LF), and a percent sign after the
 // percentage.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score screen that closes every run: the figures, the missed problems, the
 // retake question, more problems, the menu, or the printed report.
 #include "practice/score_report.h"

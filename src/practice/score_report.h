@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The score screen: 1 when the run goes on (more problems, or a retake), 0 when it is over.

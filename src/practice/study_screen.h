@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen of the worked-example viewer: the frame, the example in the upper
 // panel, a step's explanation in the lower one, and the arrows between them.
 #pragma once

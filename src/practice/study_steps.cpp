@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Study the Steps: two worked examples of a topic share one text of step
 // explanations; the arrows walk through the steps of one example, then the
 // other.

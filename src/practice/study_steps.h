@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 constexpr int STEP_LINES = 24;     // of a topic's steps text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The firework bursts: sparks of one and two pixels on black, all six frames
 // centred five columns right of and 31 rows below the sprite's position. A
 // burst flares white, spreads in cyan and dies away in scattered embers.

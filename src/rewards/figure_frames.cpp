@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The man of the reward scenes: white on black, about 14 pixels wide and 24
 // rows tall. He walks to the right in three poses, turns to face the viewer and
 // raises his right arm (on the viewer's right) in six steps.

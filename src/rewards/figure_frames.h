@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The man of the reward scenes, frame by frame.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reward at 20 correct answers: the man walks onto a pad, rises to the top
 // of the sky and takes hold of the prize hanging there; then a banner with his
 // name, "SUPER SCORE" and "100 #" pushes the whole picture down.

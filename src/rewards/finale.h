@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reward of 20 correct answers in a Solve It run.
 #pragma once
 

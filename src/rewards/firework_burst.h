@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One firework going off in the sky of the firework scene.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reward at 10 and 15 correct answers: a man walks up a hill under the
 // stars, fires a rocket, and fireworks light the sky above the caption.
 #include "rewards/fireworks.h"

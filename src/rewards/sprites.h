@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sprites: lists of opaque runs of screen cells, all drawn at one position.
 #pragma once
 

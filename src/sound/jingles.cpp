@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rising sweeps and the four jingles made of them.
 #include "sound/jingles.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rising sweeps of the speaker's tone, and the four jingles made of them.
 // Silent and instant while sound is off.
 #pragma once

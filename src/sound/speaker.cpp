@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tones, clicks and noise: the effects that move the cone directly.
 #include "sound/speaker.h"
 

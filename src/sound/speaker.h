@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The effects that move the PC speaker's cone directly: tones, clicks and noise.
 // Silent and instant while sound is off.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speaker's two ports: timer channel 2's divisor and the gate and speaker
 // bits of port 0x61.
 #include "sound/speaker_port.h"

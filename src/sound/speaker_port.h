@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speaker's two ports as the sound code drives them: timer channel 2's
 // divisor and the gate and speaker bits of port 0x61. Shared by the effects of
 // this folder only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two tunes: notes back to back, each its own tone.
 #include "sound/tunes.h"
 

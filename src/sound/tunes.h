@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two tunes, and playing a tune note by note. Silent and instant while
 // sound is off.
 #pragma once

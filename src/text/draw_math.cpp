@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing math text in its two layouts, and the marks of the answer blanks.
 // Every position is found by measuring from the start of the line, so a typed
 // answer drawn later with draw_char lands exactly on its blank.

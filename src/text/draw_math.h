@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing math text in its two layouts, character by character or a line at a time.
 #pragma once
 

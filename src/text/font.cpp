@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two fonts: their buffers, their alphabet and metrics, and their loading.
 #include "text/font.h"
 

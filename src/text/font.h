@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two bitmap fonts: 128 small glyphs of 8 x 8 ("FLOW.SET") and the 80 large
 // glyphs of 16 x 16 of LARGE_ALPHABET ("LARGE.SET").
 #pragma once

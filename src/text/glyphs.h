@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting one glyph of either font into the frame buffer, cell by cell. Glyphs
 // are opaque: their background wipes what the cells held.
 #pragma once

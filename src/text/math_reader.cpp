@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A recursive reader of math text into a tree of fixed size. Every step looks
 // at one byte and stops at the line's NUL; brackets, exponents and fractions
 // nest at most MAX_DEPTH deep, and a line that needs more nodes than the tree

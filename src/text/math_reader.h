@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a line of math text as mathematics: sides joined by =, each a sum of
 // signed terms, each term a product of factors (numbers, letters, brackets,
 // fractions, powers). Two lines read this way can be compared up to the order of

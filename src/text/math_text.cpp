@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The markup of math text: fixed characters, answer blanks, and where a byte
 // stands with respect to the exponent and fraction bytes before it.
 #include "text/math_text.h"

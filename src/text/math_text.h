@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Math text: characters, the exponent and fraction markup bytes, and FIXED_BIT
 // telling printed characters from the answer blanks a student fills.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Widths of math text in columns, from the left edge of a line to a byte. The
 // numerator and the denominator of a fraction both start at its first column.
 #include "text/measure.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Widths of math text in columns, as its two layouts draw it.
 #pragma once
 

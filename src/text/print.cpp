@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text cursor and plain text: every prompt, menu item and message.
 #include "text/print.h"
 

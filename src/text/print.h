@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text cursor and plain text in the small font, one column a byte.
 #pragma once
 

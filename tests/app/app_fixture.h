@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson's top layer run in-process on a fresh headless machine: the
 // program's static state back to its load values, a small data disk, and the
 // build folder as the current directory (where the fonts lie).

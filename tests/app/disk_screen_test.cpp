@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data-disk screen is no dead end: Esc leads back to the question that
 // chose the disk, standard error says where the files were looked for, and a
 // folder the command line names must exist.

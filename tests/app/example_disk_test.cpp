@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The example teacher disk as a teacher would use it: built from examples/ with
 // quad-disk, given to the program as drive A:, and walked through headless from
 // the chooser's first page to its second, a file there, one problem and Exit.

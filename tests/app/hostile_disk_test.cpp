@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program over a teacher's disk and a current folder that hold links
 // and other entries that are not plain files: nothing outside the disk is
 // listed or solved, and a broken font entry does not hide the good font.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menus walked from the start of the program: which screen a script ends
 // on, told by its heading, and where its highlight bar stands.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu loop walked screen by screen: the built-in subjects, the teacher's
 // files, the start question and the messages no key waits on.
 #include "app/menu_loop.h"

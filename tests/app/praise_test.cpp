@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // With sound off no jingle holds the praise on screen: it stays on its own
 // until the next problem replaces it and reads the next key.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the real program headless in a child process and reads back what it
 // left: its exit status and the text of every saved screen.
 #pragma once

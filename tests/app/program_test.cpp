@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program, headless, typed at from a key script: the whole start-up
 // dialog, a walk into the menus and out through Exit.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each run starts as the program loads: the random generator at the program's
 // seed or where --seed says, and nothing left over from a run before it in the
 // same process.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's list in the menus: a list that offers nothing, the chooser's
 // pages, and a listed file the tutor cannot read.
 #include <gtest/gtest.h>

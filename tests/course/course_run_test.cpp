@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One problem of every topic, from the bundled course, run by the real problem
 // runner on the headless machine: typing the intended answer brings the praise.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bundled course: every answer worked out again independently, the course
 // source in the repository equal to what the generator makes, every intended
 // typing accepted by the program's own answer check, and the built disk clean.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record reader on real files, through the headless machine's DOS files.
 #include <gtest/gtest.h>
 

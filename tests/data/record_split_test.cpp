@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parts of the record reader that need no file: the count, splitting and folding.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key codes as the lesson reads them from BIOS keystrokes.
 #include "device/keys.h"
 

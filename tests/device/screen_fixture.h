@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh headless machine for each test, and ways to look at its frame buffer.
 #pragma once
 

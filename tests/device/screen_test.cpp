@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame-buffer primitives: layout, fills, XOR, scroll and clipping.
 #include <gtest/gtest.h>
 

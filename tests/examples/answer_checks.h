@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether an answer of the example disk is right and written the one way the
 // course writes answers, checked as its problem's instruction line asks.
 #pragma once

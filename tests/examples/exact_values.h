@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exact arithmetic for working the example disk's problems out again: fractions
 // in lowest terms, and polynomials in x and y with fraction coefficients. A
 // product or sum that overflows throws: the numbers of the disk are small, so

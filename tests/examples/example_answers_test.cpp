@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every problem of the example teacher disk worked out again from its lines as the
 // student reads them, with exact fractions, and compared with the answer the file
 // expects; and every answer typed the one plain way the program accepts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A line of the example disk read as the student reads it: sums, products
 // (written out, by juxtaposition, or "of" a percent), powers, percents, brackets
 // and fractions, worked out exactly. A line it cannot read throws.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The byte layout of the generated font files, from tiny made-up sources.
 #include "font-builder/font_design.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer editor on any line, typed at with any keys: it returns only the
 // codes it has, and changes nothing but blanks, and only to typed characters.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the fuzz targets share: a headless machine over a folder of their own,
 // and fuzz bytes turned into keys as a child at the keyboard types them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Math text of any bytes, measured, laid out and drawn at any place on the
 // screen: every scan stops at the NUL, every cell drawn lands in the frame
 // buffer, and the answer slots found are blanks of the line or its end. Read

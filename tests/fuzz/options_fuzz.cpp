@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform's command line and key scripts on any bytes: an option is taken
 // or refused with a message, and a script's items are what it may hold.
 #include <cstdint>

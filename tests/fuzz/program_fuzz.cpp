@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program, headless, typed at with any keys: over the bundled data
 // disk, or (QC_FUZZ_RANDOM_DISK) over a disk of files made of fuzz bytes. Every
 // key script ends: with the farewell, or with status 3 when the keys run out

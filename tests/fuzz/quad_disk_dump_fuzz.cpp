@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The teachers' tool on any record file: dump takes apart every file the
 // layout allows, and building the dump gives back the very same bytes.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The teachers' tool on any source text: the parser and check never fail but
 // with messages, every file a source is accepted for is one the tool can lay
 // out under a name that stays inside the disk's folder, and its dump builds

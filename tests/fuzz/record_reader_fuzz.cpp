@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record reader on any bytes and any record number: every read either
 // fills the list with strings that lie in the pool, or fails and leaves the
 // list, the pool and its top as they were.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one fuzz target for SECONDS: its committed seeds are read, never written;
 # new inputs go to a corpus, faults to the artifacts folder in the build folder.
 # The corpus is BUILD_DIR/fuzz/work/NAME/corpus, or QC_FUZZ_CORPUS/NAME when

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks an installed tree as a user meets it: check-installed.sh PREFIX
 # (PREFIX is /usr of an unpacked package, or a `cmake --install` prefix).
 # The files lie where a desktop and man look for them, the menu entry and the

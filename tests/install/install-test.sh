@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --install` into a scratch prefix, moved elsewhere afterwards (the
 # programs find their data from where they are, not from the prefix they were
 # built for), then checked as an installed tree: install-test.sh BUILD_DIR

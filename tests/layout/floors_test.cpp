@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's folders stand on floors, and an include never runs back up one:
 // the lesson knows the machine only through its seam, the machine knows nothing
 // of the lesson, and no two folders include each other.

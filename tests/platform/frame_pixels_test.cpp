@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/web/frame_pixels.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile entries on a disk: links, folders, FIFOs and devices where a data
 // file or a font should be. A name from a disk opens only a regular file that
 // lies inside the folder it was looked up in; nothing blocks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key file of --keys-file: a regular file of bounded size, or refused at
 // start with status 2 (a folder reads as nothing, a FIFO blocks, /dev/zero
 // never ends).

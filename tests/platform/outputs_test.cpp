@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The files a run writes: one that cannot be written is said on standard error
 // and ends the run with status 2 when it is known at start, 1 when later.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The synthesiser is judged by its output, as a listener would: the pitch of
 // tones, their length, silence, and a sweep free of alias buzz.
 #include "platform/hardware/speaker_synth.h"

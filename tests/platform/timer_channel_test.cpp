@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timer channel judged by when its output flips, as a scope on its pin
 // would see it.
 #include "platform/hardware/timer_channel.h"

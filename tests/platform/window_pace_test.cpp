@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window held to the headless backend: the same key script runs through
 // both, the window on SDL's off-screen video driver and its dummy sound
 // device, and their traces and sound are compared. Every screen the headless

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's sound on a device that stalls: SDL's disk sound driver writes
 // what the device plays into a pipe, which the test reads as a sound server
 // would, and then stops reading, for a moment or for good. A moment's stall

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real window, once: the program runs on a private Xvfb display, the
 // start-up dialog is answered with keys typed by xdotool, and a screenshot of
 // the window shows the subjects menu at the monitor's shape. The window has the

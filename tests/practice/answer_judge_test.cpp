@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The judge of typed answers, on a table of right, rearranged and wrong answers
 // typed into the blanks as the editor fills them.
 #include "practice/answer_judge.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole lessons through the real program, headless: the start-up dialog, the
 // menus, the problems, the rewards, the score screen and the printed report.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A headless machine with a data disk and a printer folder of its own, the
 // lesson state of a fresh run, and a look at the small-font text on screen.
 #pragma once

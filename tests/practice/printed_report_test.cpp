@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the student sees of a printed report, and what a file name may put in it.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every command of the README's sh blocks that starts with build/, in order, in a
 # scratch folder beside the build: run-readme-commands.sh SOURCE_DIR BUILD_DIR
 # The tutor itself runs headless there; with no keys it ends with status 3 at the

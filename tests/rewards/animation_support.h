@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Watching an animation in a test: the screens a person would see, one for
 // every pause of the program (a wait of a millisecond or more of virtual time),
 // drawn with the program's own fonts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "soak/session_model.h"
 
 #include "data/record_file.h"

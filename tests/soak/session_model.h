@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A model of the lesson for the long sitting: the course's problems as the
 // program reads them, and a student who works through random topics and modes,
 // writing the key script as they go and keeping the figures the lesson must end

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One long sitting at the bundled course: thousands of problems over every topic
 // in both modes, answered right, wrong, after hints and by the worked answer, with
 // retakes, score screens and printed reports, typed as one key script into one

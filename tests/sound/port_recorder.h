@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Records every speaker port write of a headless run, with its virtual time,
 // by standing between the machine and its backend.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speaker effects at the ports: what is written, when, and what stays
 // untouched while sound is off.
 #include "sound/speaker.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The effects as heard: played on the headless machine, written to its WAV
 // file and measured there.
 #include <gtest/gtest.h>

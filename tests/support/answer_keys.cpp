@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/answer_keys.h"
 
 #include "text/math_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys that answer a problem the way a student types it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running lesson code in-process on the headless machine: start it with a key
 // script and options, run the code, and learn how the run ended.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/math_notation.h"
 
 #include "text/math_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answer lines for tests written as in a teacher's source: what stands in
 // [brackets] is typed, the rest printed; ^{..} is an exponent, {a|b} a fraction.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measuring rendered speaker audio as a listener would hear it: pitch from zero
 // crossings, length from the steep edges of the square wave.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running the real program (and the tools a test drives it with) as a child
 // process.
 #pragma once

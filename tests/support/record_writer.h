@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Record files for tests: written from lists of strings, and broken on purpose.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a test changes of the process for one scope, put back when it ends:
 // the working directory, environment variables. Tests of one binary share the
 // process, so whatever one leaves changed, the next inherits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the live screen in tests: the small-font text at a place, and the
 // colour of a cell, from the headless machine's video memory.
 #pragma once

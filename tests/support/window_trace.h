@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a run in the window reports of itself: its trace read back, and the
 // sounds of a recording told apart.
 #pragma once

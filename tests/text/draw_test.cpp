@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Glyphs, blank marks and the two layouts, drawn into the headless frame buffer
 // with made-up fonts whose cells are easy to recognise.
 #include <gtest/gtest.h>

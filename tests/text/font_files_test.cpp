@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The committed font files, drawn through the program's own glyph code: every
 // glyph there and distinct, and a picture of them all for a person to judge
 // (font-sheet.png in the build folder).

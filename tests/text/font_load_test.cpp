@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the two font files from the current directory.
 #include <gtest/gtest.h>
 

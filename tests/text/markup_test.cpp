@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixed characters and answer blanks.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines read as mathematics and compared up to the order of terms and factors.
 #include "text/math_reader.h"
 

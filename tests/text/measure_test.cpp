@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Widths and rows of math text: where every character of a line lands.
 #include "text/measure.h"
 

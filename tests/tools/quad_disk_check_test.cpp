@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quad-disk check on record files: the layout, problems, study files and the
 // teacher's list, each fault with the message it must give.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands as a teacher runs them: build, check, dump, new and their help
 // (the starting sources new writes are tested on their own).
 #include <gtest/gtest.h>

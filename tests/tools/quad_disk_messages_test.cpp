@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What quad-disk says about faulty sources and faulty record files.
 #include <gtest/gtest.h>
 

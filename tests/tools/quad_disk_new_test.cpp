@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The starting sources quad-disk new writes: each builds, a list names the
 // problem files beside it, and each names the limits of its lines.
 #include <gtest/gtest.h>

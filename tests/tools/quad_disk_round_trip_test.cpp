@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Source to record file to source to record file gives the same bytes: for the
 // example disk, and for generated files of every shape the layout allows.
 #include <gtest/gtest.h>

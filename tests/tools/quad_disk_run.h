@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quad-disk run in-process, as a teacher runs it from the command line.
 #pragma once
 

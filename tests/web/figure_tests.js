@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page at rest, and its figures: idle CPU beside a page that only blinks
 // one canvas cell, the finale's frame rate, the files' sizes.
 'use strict';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson through the page: typed keys, the same screens as the headless
 // backend, the keypad, a teacher's disk and the options in the address.
 'use strict';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the page's tests share: a server for build-web/, a page loaded to its
 // first screen, keys typed as the headless key scripts name them, the frames
 // the program settled on and the headless backend's screenshots to hold them

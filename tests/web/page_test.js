@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web page in Debian's chromium, served from build-web/ on localhost: typed
 // keys drive the lesson through the start-up dialog, a problem answered right
 // and a printed report; the screens match the headless backend's key for key;

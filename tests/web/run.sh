@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The web page's tests: builds the page (and the native program, whose headless
 # screens the page's must match), then drives the page in Debian's chromium
 # through playwright-core. It needs emscripten, chromium and an npm package

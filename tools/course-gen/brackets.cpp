@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Factoring into brackets: differences of squares, trinomials, and factoring
 // completely.
 #include <numeric>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Factoring: the greatest common factor, and taking it out.
 #include <numeric>
 #include <string>

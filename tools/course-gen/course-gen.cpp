@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // course-gen: writes the bundled course as record-file source, one file a topic.
 //   course-gen [--seed N] [-o DIR]
 // The same seed always gives the same course, byte for byte; the repository's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole bundled course: for every topic its Solve It and Build Your Skill
 // problems and its two study files, drawn from one seed.
 #pragma once

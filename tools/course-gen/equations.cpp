@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Equations: x + a = b, ax + b = c, and quadratics solved by factoring.
 #include <algorithm>
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Factoring: the topics, their steps texts, and the factored form their answers
 // share.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The problems of the factoring topics, and the factored form they share.
 #pragma once
 

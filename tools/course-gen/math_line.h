@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines of math text as the disk stores them, built piece by piece. An answer
 // line marks every printed character fixed and keeps, beside its bytes, the
 // characters a student types into its blanks; other lines carry no marks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The course's lines worked out as mathematics, from the reading the judge makes
 // of them (text/math_reader.h): the verifier evaluates the judge's tree, so what
 // it checks is what the program reads. It shares nothing with the generator but

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Polynomials in x and y with whole-number coefficients: the exact arithmetic the
 // generator builds its problems from.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The problems of the monomial and polynomial topics, and the lines their
 // adding and multiplying share.
 #pragma once

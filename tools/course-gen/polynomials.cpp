@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Monomials and polynomials: the topics, their steps texts, and the lines their
 // problems share.
 #include <string>

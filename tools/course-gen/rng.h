@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The course generator's own random source. The standard distributions differ
 // between library implementations, so the same seed would not give the same
 // course everywhere; this one is fixed bit for bit.

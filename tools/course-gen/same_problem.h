@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When two problems are the same exercise: equal up to the order of terms,
 // factors, the sides of an equation and the equations of a system.
 #pragma once

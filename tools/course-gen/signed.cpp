@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Positive and negative numbers: add, subtract, multiply, divide; the four
 // topics and the text that explains their steps.
 #include "course-gen/signed_problems.h"

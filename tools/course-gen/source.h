@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The course written as the readable record-file source that quad-disk builds.
 #pragma once
 

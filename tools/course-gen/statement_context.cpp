@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "course-gen/statement_context.h"
 
 #include "course-gen/written_form.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pieces the statement checks share: what a line is checked against, and the
 // readers of each subject's statements.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines of hints and worked examples that say something is true, read and
 // checked against the problem: every equation, the values named in words ("they
 // are 4 and 3", "2 minus signs") and the numbers an instruction names ("subtract

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statements of the signed-number, factoring and equation topics.
 #include <cstdlib>
 #include <numeric>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Systems of two linear equations: by addition or subtraction, by substitution.
 #include <cstdlib>
 #include <numeric>

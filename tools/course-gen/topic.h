@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the generator knows of one topic: how to make a problem of a given tier
 // (with its hints and, for the study files, its worked steps), and the text that
 // explains those steps.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second, independent check of the course: it reads the lines as a student sees
 // them, works the mathematics out again with whole numbers, and compares. It shares
 // nothing with the generator but the polynomial arithmetic.

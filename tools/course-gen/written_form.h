@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The written form of an answer: the course's conventions for a polynomial and
 // for a factored answer, checked on the text as the student would type it.
 #pragma once

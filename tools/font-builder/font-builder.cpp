@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // font-builder: makes the program's two font files from console fonts.
 //
 //   font-builder SMALL.psf WIDE.psf NARROW.psf OUTDIR [--preview PNG]

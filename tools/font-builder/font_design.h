@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turning console fonts into the program's two font files.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture of both fonts as the program's screen shows them, to judge the
 // designs by eye.
 #pragma once

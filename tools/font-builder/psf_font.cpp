@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "font-builder/psf_font.h"
 
 #include <zlib.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Console bitmap fonts in the PSF formats (version 1 and 2, optionally
 // gzip-compressed), as Debian's console font packages ship them.
 #pragma once

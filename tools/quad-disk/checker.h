@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // check: every rule the program relies on, for the files of one data disk.
 #pragma once
 

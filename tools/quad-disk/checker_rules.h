@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The inside of check: the rules of each kind of file, run by one Checker per
 // file. Only the checker's own files include this.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quad-disk/command_help.h"
 
 namespace quad_disk {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What quad-disk says of itself and of each command: the text of --help, and of
 // a command called without what it needs.
 #pragma once

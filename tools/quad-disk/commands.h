@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of quad-disk, callable in-process (the tests run them so).
 #pragma once
 

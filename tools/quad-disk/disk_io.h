@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool's own reading and writing of files. It reads only regular files, and
 // never more bytes than the caller allows, so that a stray huge file, a FIFO or
 // a device is refused rather than read; it writes a file as a new one renamed

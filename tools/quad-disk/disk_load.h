@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The files that build and check work on: sources compiled, record files and
 // whole folders loaded as disks, and the rules of a folder as the tutor's disk.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The labelled lines of a record and how each kind of file turns them into strings.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the tool words what it says of a fault: what to write instead.
 #pragma once
 

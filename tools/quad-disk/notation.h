@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readable notation of one string: exponents, fractions, the span that flips
 // the fixed bit, and escapes (docs/source-format.md).
 #pragma once

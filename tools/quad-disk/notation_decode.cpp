@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The way back from bytes to the notation: each byte as the character or
 // construct that encodes to it, and \xHH for what nothing else writes.
 #include <cctype>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of problem files and of the teacher's FILEFILE.
 #include <algorithm>
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quad-disk: the teachers' tool for the record files of a data disk.
 #include <cerrno>
 #include <cstdio>

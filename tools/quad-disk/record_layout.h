@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A record file taken apart into the parts a source can state, and put together
 // again byte for byte.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readable source of record files (docs/source-format.md): parsed into record
 // files that remember the source line of every string, and written back.
 #pragma once

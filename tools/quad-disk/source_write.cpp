@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dump: record files back to source. Each record is written with the labels of
 // its kind when they give back exactly its strings, and as line: lines otherwise.
 #include <string>

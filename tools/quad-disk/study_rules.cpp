@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the two study files of a topic: the steps text (t) and its
 // worked examples (e).
 #include <algorithm>

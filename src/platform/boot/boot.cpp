@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting the machine: the options read and checked, the outputs opened, and
 // the backend made that the options ask for.
 #include "platform/boot/boot.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting the machine, for the executable's main: it names the backends it was
 // built with, and boot makes the one the options ask for.
 #pragma once

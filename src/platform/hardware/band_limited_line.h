@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speaker line's changes of level as band-limited PCM, through the cone's gentle high-pass.
 //
 // Every change is placed at its exact sub-sample time as a band-limited step,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame of the CGA's mode 4: 320 x 200 pixels of two bits, four to a byte
 // with the leftmost in the high bits, 80 bytes a row; the even rows lie in the
 // first bank of 8192 bytes and the odd rows in the second. Everything that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/hardware/host_keys.h"
 
 #include <string_view>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host computer's keys by position, as the PC's: USB HID usage ids (the
 // numbers of SDL's scancodes), with the DOM's name for each place, to the PC
 // key found there. The window and the page both read their keys through it.

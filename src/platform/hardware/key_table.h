@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PC keyboard as the BIOS reported it: for every key, the (character code,
 // scan code) pair it gives alone, with Shift, with Ctrl and with Alt. Key
 // scripts and the window backend both type through this one table, so a key

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The types the PC's services speak in: the lesson's seam (pc.h) names them,
 // and the machine and its models below it use them without reaching up to the
 // seam itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speaker of the PC, from its port writes to PCM: timer channel 2 and the
 // speaker bits of port 0x61 drive the speaker line, whose changes are rendered
 // band-limited. An emulation, not an imitation.

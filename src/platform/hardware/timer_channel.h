@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Channel 2 of the 8253 timer in square-wave mode, as the speaker uses it: its count, gate and
 // output edges.
 #pragma once

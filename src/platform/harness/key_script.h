@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key scripts: the keys a headless run types, written the way a person types
 // them. Characters stand for themselves; named keys go in angle brackets
 // (<Enter>, <F1>, <C-k>, <A-q>, <lt> for '<'); <wait:MS> lets MS virtual

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots: the frame buffer as a 320 x 200 PNG, one image pixel a screen
 // pixel, in the mode's palette.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the screen back: finds small-font text in the frame buffer, at any pixel
 // row and in any column, normal (white on black) or inverse, and tells the
 // colours of pixels and cells. Screenshots' text files and the tests use it to

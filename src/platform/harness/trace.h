@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trace (--trace FILE): one JSON object a line, in the order things
 // happened, each with "t", the virtual time in microseconds, and "ev":
 //   {"t":..,"ev":"key","code":C,"scan":S}        a keystroke taken by key_read

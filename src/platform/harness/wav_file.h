@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // WAV output of the speaker (the headless backend's --wav).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // No display: keys from the script, time as fast as the CPU runs, screens and
 // sound to files.
 #pragma once

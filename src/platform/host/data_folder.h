@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program finds its own data: the bundled data disk ("disk") and the
 // fonts. The build leaves them beside the program; an installed program finds
 // them under ../share/quad-crusher relative to its own folder, so that it runs

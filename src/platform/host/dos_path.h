@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DOS paths to host paths. The lesson names files as DOS did: "\NAME" on the
 // data disk, "A:\NAME" on a drive, a plain "NAME" in the current directory,
 // with names in any case. Each name is matched against the folder without

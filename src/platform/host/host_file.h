@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the host's files for reading without surprises. Only regular files
 // are read: a folder reads as nothing, a FIFO blocks until someone writes to
 // it, and a device such as /dev/zero never ends. A name read from a data file

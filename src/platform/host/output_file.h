@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file the program writes for the person who runs it (--trace, --screen-text,
 // --wav). It is made when the program starts, so that a path that cannot be
 // written is refused before the run; a write that fails later (a full disk) is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reports folder of a tutor started from a desktop menu: there is no
 // terminal whose folder the student chose, so reports go where a person looks
 // for their papers, the documents folder that xdg-user-dir DOCUMENTS names.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // scores.csv: one line for every report kept in the folder, for a teacher to
 // open in a spreadsheet. RFC 4180: comma-separated, CR LF, text in double
 // quotes with its own quotes doubled, and a header line first.

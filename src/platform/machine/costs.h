@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each primitive of the PC cost in time: the one table that turns the
 // program's counted loops and polls into virtual time. The values are chosen so
 // that the counts the lesson was written with give the pauses a person at the

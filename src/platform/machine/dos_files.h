@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The open files of the program, as DOS handles: small numbers into a table of
 // bounded size (DOS gave a program 20; the lesson holds one or two at a time).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PC the lesson runs on, shared by both backends: video memory, the BIOS
 // data it reads, the keyboard buffer, the virtual clock and the files. The
 // backend decides only where keys come from, how time meets the wall clock and

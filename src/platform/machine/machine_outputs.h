@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The files a run writes for the person who runs it: made before the run, and
 // asked at its end whether all of them were written whole.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The services of pc.h on the shared machine; the backend is asked only where
 // keys, time, screen and sound meet the outside.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hooks for running the lesson in-process under the test harness: the headless
 // machine starts from a command line of its own, and the two ways a run ends
 // become exceptions the test catches instead of ending the test program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer device "PRN": a text stream whose line feeds reach the printer as
 // CR LF. Each report becomes a new numbered file in the reports folder
 // (report-0001.txt, ...), never overwriting one, adds its line to the folder's

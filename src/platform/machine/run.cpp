@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run's options and trace, as the machine holds them.
 #include "platform/run.h"
 

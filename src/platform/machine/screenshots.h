@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving screens for the headless backend: NAME.png in the screenshots folder,
 // the text found on it appended to the screen-text file, a note in the trace.
 #pragma once

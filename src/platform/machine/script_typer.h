@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A key script typed the way a person types (see key_script.h): the next key
 // only when the buffer is empty, the program is at the keyboard, and a key's
 // time has passed since the last was taken. The headless backend types every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/options/folder_check.h"
 
 #include "platform/host/data_folder.h"

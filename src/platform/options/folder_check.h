@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folders the command line names for the data disk and the drives, checked
 // once every option is read.
 #pragma once

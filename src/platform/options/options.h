@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform's own command line, as an emulator takes it: the lesson takes no
 // settings, so every option has a default and a plain run needs none.
 #pragma once

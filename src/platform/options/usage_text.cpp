@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of --help, which the manual pages are made from as well: every
 // option, how values are given, and the exit statuses.
 #include "platform/options/usage_text.h"

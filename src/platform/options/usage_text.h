@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of --help and of the faults of the command line.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a real-time backend (the window, the web page) holds the virtual clock
 // to the wall clock. The program runs as fast as it can until the virtual
 // clock is ahead; then the backend sleeps, showing the screen and handing on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window that shows the frame buffer: 320 x 200 pixels on the PC monitor's
 // 4:3 shape (pixels 1.2 times taller than wide), sharp at any size, in the
 // largest 4:3 area of the window, letterboxed. The picture is scaled on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame buffer drawn at window size on the CPU: what an integer upscale
 // without smoothing followed by one smooth (bilinear) scale to the target size
 // gives, computed in one pass, and only where the screen changed. A blinking

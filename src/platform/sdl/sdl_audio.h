@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's sound: the speaker's samples, as the synthesiser makes them, go
 // into a queue that SDL's audio callback plays from. When the queue is full,
 // the program waits for the device before it makes more: it stays short, and

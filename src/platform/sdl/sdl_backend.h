@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A real window with real keys and sound, in step with the wall clock.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's icon: the menu icon, drawn from the title's art, so that the
 // window and the desktop's menu show the same picture.
 #pragma once

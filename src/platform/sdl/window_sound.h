@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's sound: the speaker's port writes made into samples and handed
 // to the sound device as the program's clock passes. The program keeps to the
 // device: when the device lags (its clock slower than the wall clock, a sound

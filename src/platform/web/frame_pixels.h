@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame buffer as 320 x 200 true-colour pixels for the page's canvas, one a
 // screen pixel, in the byte order the caller's display wants (the colours are passed in).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tutor in a web page: the frame buffer on a canvas, the page's keys, the
 // speaker through Web Audio, the clock kept to the page's. The lesson's blocking
 // waits give the browser its turn (emscripten's Asyncify), so it keeps its loops.

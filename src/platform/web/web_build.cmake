@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The web page: the lesson and the web backend built by emscripten into
 # index.html, index.js, index.wasm and index.data (the data disk and the fonts).
 # The data disk is made by the native quad-disk, so a native build comes first

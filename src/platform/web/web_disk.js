@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A teacher's disk picked on the page, as a folder or a zip file: its files go
 // into the folder that the program's drives stand for.
 mergeInto(LibraryManager.library, {

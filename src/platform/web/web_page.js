@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's side of the web backend, as functions the C++ side calls (an
 // emscripten JS library): the keys, the program's sleeps and its start and end.
 // The canvas, the sound, a teacher's disk and the reports have libraries of

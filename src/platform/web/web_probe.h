@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the page's tests read of the running program, through functions the page
 // exports: the frame buffer, the screen as it stood once the program had taken a
 // key and settled (the moment a headless key script takes a screenshot), and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's printed reports and its scores file, offered on the page.
 mergeInto(LibraryManager.library, {
   // A printed report, offered as a text file to download and to the

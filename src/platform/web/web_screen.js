@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's canvas: the frame the C++ side hands over, drawn sharp at any size.
 mergeInto(LibraryManager.library, {
   $QCScreen: {

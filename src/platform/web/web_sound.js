@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speaker through Web Audio: the samples the C++ side hands over, scheduled
 // close behind the audio clock.
 mergeInto(LibraryManager.library, {
