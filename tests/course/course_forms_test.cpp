@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the course's check holds a factored answer and a pair of answer lines
 // to: factors that factor no further, and blanks that take the two solutions
 // of an equation in either order.

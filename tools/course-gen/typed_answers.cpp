@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "course-gen/typed_answers.h"
 
 #include "practice/answer_editor.h"

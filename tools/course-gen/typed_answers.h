@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answers as a student types them, judged by the program's own judge.
 #pragma once
 
