@@ -7,7 +7,7 @@ set(QC_LESSON_SOURCES
     device/keys.cpp device/screen.cpp
     sound/jingles.cpp sound/speaker.cpp sound/speaker_port.cpp sound/tunes.cpp
     text/draw_math.cpp text/font.cpp text/glyphs.cpp text/math_reader.cpp text/math_text.cpp
-    text/measure.cpp text/print.cpp
+    text/math_words.cpp text/measure.cpp text/print.cpp
     data/disk_error.cpp data/problem_path.cpp data/record_file.cpp
     rewards/burst_frames.cpp rewards/figure_frames.cpp rewards/finale.cpp
     rewards/firework_burst.cpp rewards/fireworks.cpp rewards/sprites.cpp
@@ -31,13 +31,14 @@ set(QC_HOST_SOURCES
 # The print spooler of a desktop system; a web page has none (web/web_spooler.cpp).
 set(QC_SPOOLER_SOURCES platform/host/spooler.cpp)
 set(QC_HARNESS_SOURCES
-    platform/harness/key_script.cpp platform/harness/screen_reader.cpp platform/harness/trace.cpp
+    platform/harness/key_script.cpp platform/harness/screen_reader.cpp
+    platform/harness/screen_words.cpp platform/harness/trace.cpp
     platform/harness/wav_file.cpp)
 set(QC_OPTIONS_SOURCES
     platform/options/folder_check.cpp platform/options/options.cpp
     platform/options/options_check.cpp platform/options/usage_text.cpp)
 set(QC_MACHINE_SOURCES
-    platform/machine/dos_files.cpp platform/machine/machine_outputs.cpp platform/machine/pc.cpp
+    platform/machine/aid.cpp platform/machine/dos_files.cpp platform/machine/machine_outputs.cpp platform/machine/pc.cpp
     platform/machine/printer.cpp platform/machine/run.cpp platform/machine/script_typer.cpp)
 set(QC_REALTIME_SOURCES platform/realtime/pacing.cpp)
 # Screenshots as PNG files, for the headless backend and the window alike.

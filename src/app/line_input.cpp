@@ -5,6 +5,7 @@
 
 #include "device/keys.h"
 #include "device/screen.h"
+#include "platform/aid.h"
 #include "text/draw_math.h"
 #include "text/math_text.h"
 #include "text/print.h"
@@ -13,10 +14,21 @@ namespace {
 // Keyboard polls per blink phase: the blink is paced by polling, not by the clock.
 constexpr int BLINK_POLLS = 600;
 constexpr int KEY_CTRL_A = 1;
+constexpr int FIELD_WORDS = 64;  // more than the widest field, a line of 37
 
 void wait_polls() {
     for (int i = 0; i < BLINK_POLLS && !key_waiting(); i++) {
     }
+}
+// The field's text brought up to date for those who listen, the typed
+// character being said by itself.
+void say_field(int row, int column, int max_length, const char* buffer) {
+    char field[FIELD_WORDS];
+    int n = 0;
+    for (; n < max_length && n < FIELD_WORDS - 1 && buffer[n] != 0; ++n)
+        field[n] = buffer[n];
+    field[n] = 0;
+    aid::shown(row, row + 7, column, column + max_length - 1, field, false);
 }
 }  // namespace
 
@@ -51,6 +63,9 @@ int edit_line(int column, int row, int max_length, char* buffer, int* reach) {
         } else if (key >= 32 && key <= 127 && p < max_length) {
             draw_char(key | FIXED_BIT, 1, row, column + p);
             buffer[p] = static_cast<char>(key);
+            const char typed[2] = {static_cast<char>(key & 0x7F), 0};
+            aid::say(key == ' ' ? "space" : typed);
+            say_field(row, column, max_length, buffer);
             p++;
             if (p > *reach)
                 *reach = p;

@@ -8,6 +8,7 @@
 #include "app/line_input.h"
 #include "device/keys.h"
 #include "device/screen.h"
+#include "platform/aid.h"
 #include "text/draw_math.h"
 #include "text/math_text.h"
 #include "text/print.h"
@@ -30,6 +31,19 @@ int first_char(MenuItems items, int index) {
     return static_cast<unsigned char>(items[index][0]);
 }
 
+// A tap on an item chooses it, as its first character and Enter do.
+void offer_item_taps(MenuItems items, int last, int top_row, int left_column) {
+    for (int i = 0; i <= last; i++) {
+        const int c = first_char(items, i);
+        if (c <= ' ' || c >= 127 || c == '<')
+            continue;
+        const char keys[] = {static_cast<char>(c), '<', 'E', 'n', 't', 'e', 'r', '>', 0};
+        int row = top_row + 8 * i;
+        int length = static_cast<int>(std::strlen(items[i]));
+        aid::tap_place(row, row + 7, left_column, left_column + 1 + length, keys);
+    }
+}
+
 }  // namespace
 
 int find_item(MenuItems items, int ch) {
@@ -50,9 +64,13 @@ int menu_pick(MenuItems items, int top_row, int left_column, int prompt_row, int
     int current = initial >= 0 && initial <= last ? initial : 0;
     echo(first_char(items, current), prompt_row, prompt_column);
     toggle_bar(items, current, top_row, left_column);
+    aid::say(items[current]);
+    offer_item_taps(items, last, top_row, left_column);
 
     for (;;) {
         int key = wait_key_with_cursor(prompt_row, prompt_column);
+        if (key == KEY_ESC || key == KEY_ENTER)
+            aid::no_tap_places();
         if (key == KEY_ESC)
             return -1;
         if (key == KEY_ENTER)
@@ -75,6 +93,8 @@ int menu_pick(MenuItems items, int top_row, int left_column, int prompt_row, int
             continue;
         echo(key, prompt_row, prompt_column);
         toggle_bar(items, current, top_row, left_column);
+        if (n != current)
+            aid::say(items[n]);
         current = n;
         toggle_bar(items, current, top_row, left_column);
     }

@@ -14,6 +14,7 @@
 #include "lesson/curriculum.h"
 #include "lesson/lesson_state.h"
 #include "lesson/random.h"
+#include "platform/aid.h"
 #include "platform/pc.h"
 #include "platform/run.h"
 #include "practice/problem_runner.h"
@@ -51,12 +52,15 @@ int ask_yes_no(int row, const char* question, int field_column, char default_let
     answer_buffer[0] = default_letter;
     answer_buffer[1] = '\0';
     print_at(row, 2, question);
+    offer_yes_no_taps(row, 2, question, "<Enter>");
     for (;;) {
         while (line_input(field_column, row, 1, answer_buffer) == 0) {
         }
         answer_buffer[0] = static_cast<char>(to_upper(answer_buffer[0]));
-        if (answer_buffer[0] == 'Y' || answer_buffer[0] == 'N')
+        if (answer_buffer[0] == 'Y' || answer_buffer[0] == 'N') {
+            aid::no_tap_places();
             return answer_buffer[0] == 'Y';
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "platform/aid.h"
 #include "platform/pc.h"
 
 const std::uint8_t COLOUR_BYTES[4] = {0x00, 0x55, 0xAA, 0xFF};
@@ -107,10 +108,15 @@ std::uint16_t get_cell(int row, int column) {
 void fill_rect(int top, int bottom, int left, int right, int colour) {
     const std::uint8_t b = COLOUR_BYTES[colour & 3];
     store_cells(top, bottom, left, right, std::uint16_t(b | (b << 8)), false);
+    aid::cleared(top, bottom, left, right);
 }
 
 void fill_pattern(int top, int bottom, int left, int right, std::uint8_t pattern) {
     store_cells(top, bottom, left, right, expand_pattern(pattern), false);
+    // A pattern over one pixel row is a line drawn (a fraction's bar), not a
+    // place painted over.
+    if (bottom > top || pattern == 0)
+        aid::cleared(top, bottom, left, right);
 }
 
 void xor_pattern(int top, int bottom, int left, int right, std::uint8_t pattern) {

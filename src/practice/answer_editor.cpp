@@ -4,11 +4,17 @@
 // a blank. Every walk along the line stops at its NUL.
 #include "practice/answer_editor.h"
 
+#include <cstdio>
+#include <cstring>
+
 #include "device/keys.h"
 #include "device/screen.h"
+#include "platform/aid.h"
 #include "practice/problem_screen.h"
 #include "text/draw_math.h"
+#include "text/font.h"
 #include "text/math_text.h"
+#include "text/math_words.h"
 #include "text/measure.h"
 #include "text/print.h"
 
@@ -16,6 +22,10 @@ namespace {
 
 // Keyboard polls per blink phase: the blink has no clock of its own.
 constexpr int BLINK_POLLS = 600;
+// The keys of a tap on the last blank of the widest line: a Right for each
+// blank before it.
+constexpr int TAP_KEYS_SIZE = 400;
+constexpr char RIGHT[] = "<Right>";
 
 bool is_slot(const char* line, int i) {
     return is_answer_blank(static_cast<unsigned char>(line[i]));
@@ -104,6 +114,13 @@ void empty_sign(char* line, int p) {
     draw_in_slot(line, p, EMPTY_OPERATOR);
 }
 
+// Where the cursor stands, said when the program next waits.
+void say_cursor(const char* line, const char* blanks, int p) {
+    char words[64];
+    cursor_words(line, blanks, p, words, sizeof words);
+    aid::say(words);
+}
+
 // The slot after p, or p itself at the last slot.
 int slot_right_of(const char* line, int p) {
     const int q = next_slot(line, p + 1);
@@ -111,6 +128,23 @@ int slot_right_of(const char* line, int p) {
 }
 
 }  // namespace
+
+void offer_slot_taps(int row, int column, const char* line, const char* to_line) {
+    char keys[TAP_KEYS_SIZE];
+    std::snprintf(keys, sizeof keys, "%s", to_line);
+    set_text_cursor(row, column);
+    for (int p = next_slot(line, 0); line[p] != 0; p = next_slot(line, p + 1)) {
+        const int top = large_char_row(line, p);
+        const int left = text_col + large_text_width(line, p);
+        const int small = in_small_text(line, p) ? 1 : 0;
+        aid::tap_place(top, top + glyph_height(line[p], small) - 1, left,
+                       left + glyph_width(line[p], small) - 1, keys);
+        const std::size_t used = std::strlen(keys);
+        if (used + sizeof RIGHT > sizeof keys)
+            break;
+        std::memcpy(keys + used, RIGHT, sizeof RIGHT);
+    }
+}
 
 int wait_key_in_slot(const char* line, int p) {
     while (!key_waiting()) {
@@ -127,6 +161,7 @@ int edit_answer_line(int row, int column, char* line, const char* blanks) {
     if (!is_slot(line, p))
         return LINE_NEXT;
     set_text_cursor(row, column);
+    say_cursor(line, blanks, p);
     for (;;) {
         const int key = wait_key_in_slot(line, p);
         switch (key) {
@@ -147,9 +182,11 @@ int edit_answer_line(int row, int column, char* line, const char* blanks) {
                     if (is_slot(line, q))
                         p = q;
                 }
+                say_cursor(line, blanks, p);
                 break;
             case KEY_RIGHT:
                 p = slot_right_of(line, p);
+                say_cursor(line, blanks, p);
                 break;
             default:
                 if (is_typed_character(key)) {
@@ -160,6 +197,10 @@ int edit_answer_line(int row, int column, char* line, const char* blanks) {
                     }
                     line[p] = static_cast<char>(key);
                     draw_typed_character(line, p);
+                    char typed[16];
+                    typed_words(key, typed, sizeof typed);
+                    aid::say(typed);
+                    answer_line_changed(line, blanks);
                     p = slot_right_of(line, p);
                 }
                 break;

@@ -14,6 +14,10 @@ constexpr int LINE_CHECK = 9;
 int edit_answer_line(int row, int column, char* line, const char* blanks);
 int next_slot(const char* line, int i);
 int previous_slot(const char* line, int i);
+// Offers a tap place on every blank of line, at (row, column): the keys
+// to_line (a key script) reach the line's first blank from any, then a Right
+// for each blank before the tapped one.
+void offer_slot_taps(int row, int column, const char* line, const char* to_line);
 // The code of the next key, read while the bar blinks at slot p (it is off when
 // the key is read).
 int wait_key_in_slot(const char* line, int p);

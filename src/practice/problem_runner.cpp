@@ -13,6 +13,7 @@
 #include "device/screen.h"
 #include "lesson/curriculum.h"
 #include "lesson/lesson_state.h"
+#include "platform/aid.h"
 #include "platform/pc.h"
 #include "practice/answer_editor.h"
 #include "practice/answer_judge.h"
@@ -117,18 +118,31 @@ bool offer_hint(char** list, int* hint) {
     return true;
 }
 
+// A tap on a blank moves the cursor there, as keys would from any blank: Up
+// goes to the first line's first blank, Down from there to the second's.
+void offer_blank_taps() {
+    for (int e = 0; e < 2; ++e)
+        offer_slot_taps(72 + 22 * e, centre_column(typed_answers[e]), typed_answers[e],
+                        e == 0 ? "<Up>" : "<Up><Down>");
+}
+
 // Down goes to the other line, Up to the first, Enter sends both; a line with no
 // blank answers Down at once, so editing stays in the line that has blanks.
 Answers edit_answers(char** list, int* hint) {
     int e = 0;
+    offer_blank_taps();
     while (e < 2) {
         const int r = edit_answer_line(72 + 22 * e, centre_column(typed_answers[e]),
                                        typed_answers[e], answer_blanks[e]);
         if (r == LINE_HINT) {
+            aid::no_tap_places();
             if (offer_hint(list, hint))
                 return ANSWERS_WORKED;
+            offer_blank_taps();
             continue;
         }
+        if (r == LINE_LEAVE || r == LINE_CHECK)
+            aid::no_tap_places();
         if (r == LINE_LEAVE)
             return ANSWERS_LEAVE;
         e += r;

@@ -12,6 +12,7 @@
 #include "lesson/curriculum.h"
 #include "lesson/lesson_state.h"
 #include "lesson/number_text.h"
+#include "platform/aid.h"
 #include "practice/problem_runner.h"
 #include "practice/report_printer.h"
 #include "text/print.h"
@@ -19,6 +20,7 @@
 namespace {
 
 constexpr int NUMBER_SIZE = 12;
+const char RETAKE_QUESTION[] = "Retake missed items? Y/N";
 constexpr long NOTE_PASSES = 30'000;  // 1.5 s
 
 // A number whose last digit stands at column 36.
@@ -132,9 +134,12 @@ int fold_upper(int key) {
 
 // True for Y; N, or Esc, clears the question away.
 bool retake_wanted() {
-    print_at(160, 7, "Retake missed items? Y/N");
+    print_at(160, 7, RETAKE_QUESTION);
+    offer_yes_no_taps(160, 7, RETAKE_QUESTION, "");
     for (;;) {
         const int key = fold_upper(read_key());
+        if (key == 'Y' || key == 'N' || key == KEY_ESC)
+            aid::no_tap_places();
         if (key == 'Y')
             return true;
         if (key == 'N' || key == KEY_ESC)

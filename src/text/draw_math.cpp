@@ -4,10 +4,14 @@
 // answer drawn later with draw_char lands exactly on its blank.
 #include "text/draw_math.h"
 
+#include <cstring>
+
 #include "device/screen.h"
+#include "platform/aid.h"
 #include "text/font.h"
 #include "text/glyphs.h"
 #include "text/math_text.h"
+#include "text/math_words.h"
 #include "text/measure.h"
 #include "text/print.h"
 
@@ -20,10 +24,20 @@ struct Layout {
     int (*char_row)(const char*, int);
     int bar_row;  // below the text cursor
     bool small_glyphs;
+    int top, bottom;  // the rows a line takes, from the text cursor's
 };
 
-constexpr Layout LARGE_LAYOUT{large_text_width, large_char_row, 7, false};
-constexpr Layout SMALL_LAYOUT{small_text_width, small_char_row, 4, true};
+constexpr Layout LARGE_LAYOUT{large_text_width, large_char_row, 7, false, -2, 17};
+constexpr Layout SMALL_LAYOUT{small_text_width, small_char_row, 4, true, -4, 13};
+
+// The line's words in the place it takes at the text cursor.
+void line_words(const char* s, const char* blanks, const Layout& layout, bool said) {
+    static char words[MATH_WORDS_SIZE];
+    math_words(s, blanks, words, MATH_WORDS_SIZE);
+    const int width = layout.width(s, static_cast<int>(std::strlen(s)));
+    aid::shown(text_row + layout.top, text_row + layout.bottom, text_col, text_col + width - 1,
+               words, said);
+}
 
 // A bar cell under every character of a fraction's part; the closing byte of a
 // part adds one only when no character stands before it (an empty part).
@@ -90,8 +104,14 @@ void draw_char(int ch, int small, int row, int col) {
 
 void draw_math_large(const char* s) {
     draw_math(s, LARGE_LAYOUT);
+    line_words(s, s, LARGE_LAYOUT, true);
 }
 
 void draw_math_small(const char* s) {
     draw_math(s, SMALL_LAYOUT);
+    line_words(s, nullptr, SMALL_LAYOUT, true);
+}
+
+void answer_line_changed(const char* line, const char* blanks) {
+    line_words(line, blanks, LARGE_LAYOUT, false);
 }

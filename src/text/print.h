@@ -11,3 +11,7 @@ void set_text_cursor(int row, int col);
 void print_text(const char* s);
 // s in the small font at (row, col), which becomes the cursor.
 void print_at(int row, int col, const char* s);
+// A tap on the letters of "Y/N" in question, printed at (row, col), answers
+// it: the letter, then the keys then (a key script: "<Enter>" where the answer
+// waits for Enter).
+void offer_yes_no_taps(int row, int col, const char* question, const char* then);

@@ -36,7 +36,7 @@ const std::map<std::string, int> PLATFORM_FLOORS = {
 };
 
 // What the lesson may include of the machine: the seam alone.
-const std::set<std::string> SEAM = {"platform/pc.h", "platform/run.h"};
+const std::set<std::string> SEAM = {"platform/pc.h", "platform/run.h", "platform/aid.h"};
 // The program's entries also start the machine and name the backends of their build.
 const std::set<std::string> ENTRIES = {"app/main.cpp", "app/web_main.cpp", "app/program_main.h"};
 const std::set<std::string> BOOT = {"platform/boot/boot.h", "platform/headless/headless_backend.h",

@@ -64,6 +64,9 @@ std::string describe(const std::vector<ScriptItem>& items) {
             case ScriptItem::Kind::shot:
                 out += "s:" + item.shot;
                 break;
+            case ScriptItem::Kind::tap:
+                out += "t" + std::to_string(item.tap_x) + "," + std::to_string(item.tap_y);
+                break;
         }
         out += " ";
     }
@@ -81,6 +84,7 @@ TEST(KeyScript, GoodScripts) {
         {"<enter><PGDN>", "k13/28 k0/81 "},
         {"a<wait:250><shot:menu-1>\nb\r\n", "k97/30 w250 s:menu-1 k98/48 "},
         {"<wait:0>>", "w0 k62/52 "},
+        {"<tap:0,0><tap:319,199>", "t0,0 t319,199 "},
     };
     for (const Case& c : cases) {
         std::vector<ScriptItem> items;
@@ -104,6 +108,9 @@ TEST(KeyScript, BadScriptsNameTheFault) {
         {"<shot:../x>", "screenshot name"},
         {"<shot:>", "screenshot name"},
         {"<C-1>", "Ctrl and Alt go with a letter"},
+        {"<tap:320,5>", "a tap is at X,Y"},
+        {"<tap:5>", "a tap is at X,Y"},
+        {"<tap:1,-1>", "a tap is at X,Y"},
         {"a\tb", "byte 9 at offset 1"},
         {"\xc3\xa9", "byte 195 at offset 0"},
         {"<a<Enter>", "offset 0 has no '>'"},

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real window, once: the program runs on a private Xvfb display, the
 // start-up dialog is answered with keys typed by xdotool, and a screenshot of
-// the window shows the subjects menu at the monitor's shape. The window has the
-// program's icon and the class its menu entry names.
+// the window shows the subjects menu at the monitor's shape, and a click on a
+// menu item chooses it. The window has the program's icon and the class its
+// menu entry names.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -166,6 +167,17 @@ TEST(Window, AnswersTheDialogShowsTheMenuAndEndsWhenClosed) {
         };
         for (const auto& p : points)
             EXPECT_EQ(picture.at(p.x, p.y), pc::PALETTE_RGB[p.colour]) << p.what;
+        // A click on "3. Factoring" (row 80 of the screen, from cell 5) chooses
+        // it as its digit and Enter would: the window's 960 x 720 picture lies
+        // at 32, 24 of the screen.
+        EXPECT_EQ(wait_status(spawn({"xdotool", "mousemove", std::to_string(32 + 60 * 3),
+                                     std::to_string(24 + 83 * 720 / 200), "click", "1"},
+                                    env)),
+                  0);
+        EXPECT_TRUE(eventually([&] { return keys_read() >= 10; }, std::chrono::seconds(10)));
+        const std::string clicked = contents(trace);
+        EXPECT_NE(clicked.find("\"ev\":\"key\",\"code\":51,"), std::string::npos) << clicked;
+        EXPECT_NE(clicked.find("\"text\":\"Subject: Factoring."), std::string::npos) << clicked;
         // A window manager's close arrives as the same quit SDL gets here.
         kill(program, SIGTERM);
         EXPECT_EQ(wait_status(program), 0);

@@ -13,6 +13,7 @@ const tests = [];
 const test = (name, body) => tests.push({ name, body });
 const figures = {};
 require('./lesson_tests')(test, figures);
+require('./access_tests')(test);
 const { sizeFigures } = require('./figure_tests')(test, figures);
 
 (async () => {

@@ -24,6 +24,28 @@ bool valid_shot_name(std::string_view name) {
     return true;
 }
 
+// A whole number lo..hi, all of text.
+bool whole_number(std::string_view text, long lo, long hi, long& value) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && ec == std::errc() && end == text.data() + text.size() && value >= lo &&
+           value <= hi;
+}
+
+// A tap at pixel X, Y of the 320 x 200 screen.
+bool parse_tap(std::string_view place, ScriptItem& item, std::string& fault) {
+    const std::size_t comma = place.find(',');
+    long x = 0, y = 0;
+    if (comma == std::string_view::npos || !whole_number(place.substr(0, comma), 0, 319, x) ||
+        !whole_number(place.substr(comma + 1), 0, 199, y)) {
+        fault = "a tap is at X,Y of the screen, X 0..319 and Y 0..199";
+        return false;
+    }
+    item.kind = ScriptItem::Kind::tap;
+    item.tap_x = static_cast<int>(x);
+    item.tap_y = static_cast<int>(y);
+    return true;
+}
+
 // One bracketed item, without its brackets.
 bool parse_named(std::string_view name, ScriptItem& item, std::string& fault) {
     if (name == "lt") {
@@ -31,11 +53,8 @@ bool parse_named(std::string_view name, ScriptItem& item, std::string& fault) {
         return true;
     }
     if (name.starts_with("wait:")) {
-        std::string_view digits = name.substr(5);
         long ms = 0;
-        auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), ms);
-        if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || ms < 0 ||
-            ms > MAX_WAIT_MS) {
+        if (!whole_number(name.substr(5), 0, MAX_WAIT_MS, ms)) {
             fault = "the wait must be 0.." + std::to_string(MAX_WAIT_MS) + " milliseconds";
             return false;
         }
@@ -52,6 +71,8 @@ bool parse_named(std::string_view name, ScriptItem& item, std::string& fault) {
         item.shot = std::string(name.substr(5));
         return true;
     }
+    if (name.starts_with("tap:"))
+        return parse_tap(name.substr(4), item, fault);
     if (name.size() == 3 && name[1] == '-' && (name[0] == 'C' || name[0] == 'A')) {
         if (!std::isalpha(static_cast<unsigned char>(name[2]))) {
             fault = "Ctrl and Alt go with a letter";

@@ -2,7 +2,8 @@
 // Key scripts: the keys a headless run types, written the way a person types
 // them. Characters stand for themselves; named keys go in angle brackets
 // (<Enter>, <F1>, <C-k>, <A-q>, <lt> for '<'); <wait:MS> lets MS virtual
-// milliseconds pass before the next key and <shot:NAME> saves a screenshot.
+// milliseconds pass before the next key, <shot:NAME> saves a screenshot and
+// <tap:X,Y> taps the screen at pixel X, Y as a pointer would.
 // Line breaks are ignored, so a long script may be split over lines of a file.
 #pragma once
 
@@ -16,10 +17,11 @@
 namespace pc {
 
 struct ScriptItem {
-    enum class Kind { key, wait, shot } kind = Kind::key;
+    enum class Kind { key, wait, shot, tap } kind = Kind::key;
     KeyStroke key{0, 0};
     long wait_ms = 0;
-    std::string shot;  // a plain file name without extension
+    int tap_x = 0, tap_y = 0;  // a tap's pixel of the screen
+    std::string shot;          // a plain file name without extension
 };
 
 // A person types the next key no sooner than this after the last one was taken

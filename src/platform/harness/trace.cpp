@@ -58,6 +58,11 @@ void TraceFile::shot(std::int64_t t_us, const std::string& name) {
          json_escape(name.c_str(), name.size()).c_str());
 }
 
+void TraceFile::said(std::int64_t t_us, const std::string& text) {
+    line("{\"t\":%" PRId64 ",\"ev\":\"say\",\"text\":\"%s\"}\n", t_us,
+         json_escape(text.c_str(), text.size()).c_str());
+}
+
 void TraceFile::exit(std::int64_t t_us, int status) {
     line("{\"t\":%" PRId64 ",\"ev\":\"exit\",\"status\":%d}\n", t_us, status);
 }

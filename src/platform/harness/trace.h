@@ -15,6 +15,8 @@
 //        it asked for in the middle of a sound that were not ready yet, the most
 //        sound ever queued ahead, when the program came to its end, and samples
 //        of sound that never reached the device (it had stopped taking sound)
+//   {"t":..,"ev":"say","text":"T"}              the screen's text said (the page's
+//        live region, --speak): a new screen's or a change's, as words
 //   {"t":..,"ev":"exit","status":N}              the program ends
 #pragma once
 
@@ -42,6 +44,7 @@ class TraceFile {
     void event(std::int64_t t_us, const char* name, long a, long b, long c);
     void shot(std::int64_t t_us, const std::string& name);
     void exit(std::int64_t t_us, int status);
+    void said(std::int64_t t_us, const std::string& text);
     // wall_us < 0: no wall time (the headless backend).
     void frame(std::int64_t t_us, std::uint64_t screen, std::int64_t wall_us = -1);
     void sound(std::int64_t t_us, long handed, long short_samples, long max_queue_us, long lost,

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/harness/screen_words.h"
 #include "platform/harness/trace.h"
 #include "platform/host/dos_path.h"
 #include "platform/host/output_file.h"
@@ -41,6 +42,9 @@ class Backend {
     // A printed report is complete in this file, and counted in the scores
     // file (the web page offers both for download).
     virtual void report_printed(const std::string& /*report*/, const std::string& /*scores*/) {}
+    // The screen's text to be said now (a new screen, a change), and the whole
+    // screen's text, a line for each text on it.
+    virtual void say(const std::string& /*words*/, const std::string& /*screen*/) {}
     // The program ends with this status: save what must be saved.
     virtual void finish(int /*status*/) {}
 };
@@ -54,7 +58,10 @@ struct Machine {
     // machine, 80 x 25 colour (bits 5-4 = 2).
     std::uint16_t equipment = 0x0021;
     std::deque<KeyStroke> keys;
-    long empty_polls = 0;  // polls that found nothing since the last key was taken
+    std::deque<KeyStroke> tapped;  // the keys of a tap, not typed yet
+    ScreenWords words;             // the screen's text, as the lesson says it is
+    TapPlaces taps;                // where a tap answers, and with what keys
+    long empty_polls = 0;          // polls that found nothing since the last key was taken
     std::int64_t now_ns = 0;
     std::uint8_t port_42 = 0, port_61 = 0;
     DosDrives drives;
@@ -81,6 +88,15 @@ void charge(std::int64_t ns);
 // Puts a keystroke into the buffer (dropped when it is full, as the BIOS beeped
 // and dropped it).
 void type_key(KeyStroke key);
+
+// A tap at pixel x, y of the screen: the keys of the tap place there are
+// typed one at a time as the program reads them. Nothing when no place holds
+// the pixel, or while the keys of the last tap are still being typed.
+void tap(int x, int y);
+
+// The program looks at an empty keyboard: what the screen has to say is said
+// (traced, and told to the backend), and the next key of a tap is typed.
+void keyboard_empty();
 
 // Ends the program: tells the backend, closes files and the trace, then exits
 // (or, under the test harness, throws). out_of_keys: the key script ran out

@@ -81,7 +81,10 @@ std::uint8_t* video_memory() {
 
 void set_video_mode(int) {
     // Only mode 4 is ever asked for; like the BIOS, every mode set clears.
-    machine().video.fill(0);
+    Machine& m = machine();
+    m.video.fill(0);
+    m.words.clear_all();
+    m.taps.clear_all();
 }
 
 std::uint16_t& equipment_word() {
@@ -91,6 +94,8 @@ std::uint16_t& equipment_word() {
 std::uint16_t key_peek() {
     Machine& m = machine();
     charge(cost::KEY_POLL);
+    if (m.keys.empty())
+        keyboard_empty();
     if (m.keys.empty())
         m.backend->keyboard_idle();
     if (m.keys.empty()) {
@@ -107,6 +112,8 @@ KeyStroke key_read() {
     Machine& m = machine();
     charge(cost::KEY_POLL);
     for (;;) {
+        if (m.keys.empty())
+            keyboard_empty();
         if (m.keys.empty())
             m.backend->keyboard_idle();
         if (!m.keys.empty())

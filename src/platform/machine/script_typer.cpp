@@ -5,7 +5,9 @@ namespace pc {
 
 void ScriptTyper::keyboard_idle() {
     const auto& items = machine_.options.keys;
-    while (next_ < items.size() && machine_.now_ns >= ready_ns_ && machine_.keys.empty()) {
+    // A tap's keys are typed whole before the next item.
+    while (next_ < items.size() && machine_.now_ns >= ready_ns_ && machine_.keys.empty() &&
+           machine_.tapped.empty()) {
         const ScriptItem& item = items[next_++];
         switch (item.kind) {
             case ScriptItem::Kind::key:
@@ -16,6 +18,9 @@ void ScriptTyper::keyboard_idle() {
                 break;
             case ScriptItem::Kind::shot:
                 shots_.save(item.shot);
+                break;
+            case ScriptItem::Kind::tap:
+                tap(item.tap_x, item.tap_y);
                 break;
         }
     }

@@ -183,3 +183,16 @@ void FramePresenter::toggle_fullscreen() {
 }
 
 }  // namespace pc
+
+namespace pc {
+
+std::optional<std::pair<int, int>> FramePresenter::frame_pixel(int window_x, int window_y) const {
+    const SDL_Rect& a = h_->area;
+    if (a.w <= 0 || a.h <= 0 || window_x < a.x || window_y < a.y || window_x >= a.x + a.w ||
+        window_y >= a.y + a.h)
+        return std::nullopt;
+    return std::make_pair((window_x - a.x) * FRAME_WIDTH / a.w,
+                          (window_y - a.y) * FRAME_HEIGHT / a.h);
+}
+
+}  // namespace pc

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace pc {
 
@@ -31,6 +32,9 @@ class FramePresenter {
     // Draws the whole window again (it was resized or uncovered).
     void redraw(const std::uint8_t* video);
     void toggle_fullscreen();
+    // The pixel (x 0..319, y 0..199) of the frame under a point of the window,
+    // or nothing outside the picture.
+    std::optional<std::pair<int, int>> frame_pixel(int window_x, int window_y) const;
 
   private:
     struct Handles;

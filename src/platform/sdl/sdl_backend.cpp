@@ -223,6 +223,14 @@ class Sdl final : public Backend {
                 for (const char* c = event.text.text; *c != 0; ++c)
                     type(host_key(0, Modifier::none, *c));
                 break;
+            case SDL_MOUSEBUTTONDOWN:
+                // A touch screen's taps come as the left button too.
+                if (event.button.button == SDL_BUTTON_LEFT)
+                    if (auto pixel = presenter_.frame_pixel(event.button.x, event.button.y)) {
+                        tap(pixel->first, pixel->second);
+                        typed_ = true;
+                    }
+                break;
             case SDL_KEYDOWN: {
                 const SDL_Keysym& keysym = event.key.keysym;
                 if ((keysym.mod & KMOD_ALT) != 0 && (keysym.scancode == SDL_SCANCODE_RETURN ||

@@ -24,6 +24,8 @@ void qc_page_start(const char* teacher_folder, int sample_rate);
 void qc_page_key_position(const char* code, int usage);
 void qc_page_wait(int ms);
 int qc_page_take_key();
+int qc_page_take_tap();
+void qc_page_say(const char* words, const char* screen);
 int qc_page_frame_due();
 void qc_page_show_frame(const std::uint32_t* pixels, int top, int rows);
 void qc_page_play(const std::int16_t* samples, int count);
@@ -143,6 +145,10 @@ class Web final : public Backend {
         qc_page_offer_scores(lines.data(), static_cast<int>(lines.size()));
     }
 
+    void say(const std::string& words, const std::string& screen) override {
+        qc_page_say(words.c_str(), screen.c_str());
+    }
+
     void finish(int status) override {
         feed_audio(true);
         present(true);
@@ -166,7 +172,8 @@ class Web final : public Backend {
         take_keys();
     }
 
-    // Keys typed on the page, through the same translation as the window's.
+    // Keys typed on the page, through the same translation as the window's,
+    // and taps on the screen.
     // A key ends whatever lead the program took while idle, so what it does
     // is shown at once.
     void take_keys() {
@@ -176,6 +183,10 @@ class Web final : public Backend {
             auto text = static_cast<char>((packed >> 16) & 0x7F);
             if (auto key = host_key(host_scan(packed & 0xFF, (mods & 8) != 0), modifier, text))
                 type_key(*key);
+            pacer_.meet(wall_ns(), machine_.now_ns);
+        }
+        for (int packed = qc_page_take_tap(); packed >= 0; packed = qc_page_take_tap()) {
+            tap(packed & 0x1FF, packed >> 9);
             pacer_.meet(wall_ns(), machine_.now_ns);
         }
     }

@@ -11,7 +11,8 @@ endif()
 
 set(QC_WEB_DIR ${CMAKE_SOURCE_DIR}/src/platform/web)
 # The page's side of the backend, a JavaScript library for each of its parts.
-set(QC_WEB_LIBRARIES web_page.js web_screen.js web_sound.js web_disk.js web_reports.js)
+set(QC_WEB_LIBRARIES web_page.js web_screen.js web_sound.js web_disk.js web_reports.js
+    web_access.js)
 list(TRANSFORM QC_WEB_LIBRARIES PREPEND ${QC_WEB_DIR}/)
 set(QC_WEB_LIBRARY_OPTIONS ${QC_WEB_LIBRARIES})
 list(TRANSFORM QC_WEB_LIBRARY_OPTIONS PREPEND "SHELL:--js-library ")

@@ -5,7 +5,7 @@
 // their own beside this one (web_screen.js, web_sound.js, web_disk.js,
 // web_reports.js).
 mergeInto(LibraryManager.library, {
-  $QCPage__deps: ['$callUserCallback', '$QCScreen', '$QCSound'],
+  $QCPage__deps: ['$callUserCallback', '$QCScreen', '$QCSound', '$QCAccess'],
   $QCPage: {
     keys: [],     // packed keystrokes not yet taken: position | mods << 8 | char << 16
     waker: null,  // wakes the program from qc_page_wait
@@ -31,6 +31,7 @@ mergeInto(LibraryManager.library, {
         else QCScreen.screen.requestFullscreen();
         return;
       }
+      if (QCAccess.browsersKey(e)) return;
       var position = QCPage.positions[e.code] || 0;
       var altGr = e.getModifierState && e.getModifierState('AltGraph');
       var text = 0;
@@ -55,11 +56,12 @@ mergeInto(LibraryManager.library, {
 
   // The program starts: its teacher's disk folder, and the rate of the sound
   // it will hand over (qc_page_play).
-  qc_page_start__deps: ['$QCPage', '$QCScreen', '$QCSound', '$QCDisk'],
+  qc_page_start__deps: ['$QCPage', '$QCScreen', '$QCSound', '$QCDisk', '$QCAccess'],
   qc_page_start: function (teacherFolder, sampleRate) {
     QCDisk.start(UTF8ToString(teacherFolder));
     QCSound.rate = sampleRate;
     QCScreen.start();
+    QCAccess.start();
     window.addEventListener('keydown', QCPage.onKey);
     window.addEventListener('pointerdown', QCSound.start);
   },

@@ -1,0 +1,160 @@
+#include "platform/harness/screen_words.h"
+
+#include <algorithm>
+
+namespace pc {
+namespace {
+
+// Words as they are said: runs of blanks made one, none at either end.
+std::string tidy(const std::string& words) {
+    std::string out;
+    for (char c : words.substr(0, ScreenWords::MAX_WORDS)) {
+        const bool blank = c == ' ' || static_cast<unsigned char>(c) < 32;
+        if (blank && (out.empty() || out.back() == ' '))
+            continue;
+        out += blank ? ' ' : c;
+    }
+    if (!out.empty() && out.back() == ' ')
+        out.pop_back();
+    return out;
+}
+
+// Pieces said one after another, each ending as a sentence does.
+void join(std::string& out, const std::string& piece) {
+    if (piece.empty())
+        return;
+    if (!out.empty()) {
+        const char last = out.back();
+        out += last == '.' || last == '!' || last == '?' || last == ':' || last == ',' ? " " : ". ";
+    }
+    out += piece;
+}
+
+bool same_place(const Cells& a, const Cells& b) {
+    return a.top == b.top && a.bottom == b.bottom && a.left == b.left && a.right == b.right;
+}
+
+}  // namespace
+
+bool ScreenWords::reads_before(const Text& a, const Text& b) {
+    return a.place.top != b.place.top ? a.place.top < b.place.top : a.place.left < b.place.left;
+}
+
+void ScreenWords::keep(std::vector<Text>& list, const Text& text) {
+    if (list.size() >= MAX_SAID)
+        list.erase(list.begin());
+    list.push_back(text);
+}
+
+void ScreenWords::show(const Cells& place, const std::string& words, bool said) {
+    clear(place);
+    const std::string w = tidy(words);
+    if (w.empty())
+        return;
+    // The same text drawn again where it was a moment ago (a band redrawn
+    // round a message) is nothing new.
+    for (const Text& t : vanished_)
+        if (same_place(t.place, place) && t.words == w)
+            said = false;
+    if (texts_.size() >= MAX_TEXTS)
+        texts_.erase(texts_.begin());
+    texts_.push_back(Text{place, w, said, stamp_++});
+}
+
+void ScreenWords::clear(const Cells& place) {
+    if (place.top <= 0 && place.bottom >= NEW_SCREEN_ROWS - 1 && place.left <= 0 &&
+        place.right >= SCREEN_CELLS - 1) {
+        clear_all();
+        return;
+    }
+    // A text painted over before it was said was still seen: it is said in
+    // its turn all the same.
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (!it->place.overlaps(place)) {
+            ++it;
+            continue;
+        }
+        keep(it->fresh ? gone_ : vanished_, *it);
+        it = texts_.erase(it);
+    }
+}
+
+void ScreenWords::clear_all() {
+    for (const Text& t : gone_)
+        keep(earlier_, t);
+    for (const Text& t : texts_)
+        if (t.fresh)
+            keep(earlier_, t);
+    gone_.clear();
+    texts_.clear();
+    vanished_.clear();
+    new_screen_ = true;
+}
+
+void ScreenWords::say(const std::string& words) {
+    const std::string w = tidy(words);
+    if (!w.empty())
+        keep(gone_, Text{Cells{}, w, true, stamp_++});
+}
+
+bool ScreenWords::pending() const {
+    return !earlier_.empty() || !gone_.empty() ||
+           std::any_of(texts_.begin(), texts_.end(), [](const Text& t) { return t.fresh; });
+}
+
+std::string ScreenWords::utterance() {
+    // A new screen is read top to bottom; a change in the order it came, and
+    // what is said by itself (where the cursor went) after what was drawn.
+    std::vector<Text> fresh;
+    for (Text& t : texts_)
+        if (t.fresh) {
+            fresh.push_back(t);
+            t.fresh = false;
+        }
+    auto by_stamp = [](const Text& a, const Text& b) { return a.stamp < b.stamp; };
+    if (new_screen_) {
+        std::stable_sort(fresh.begin(), fresh.end(), reads_before);
+        fresh.insert(fresh.end(), gone_.begin(), gone_.end());
+    } else {
+        fresh.insert(fresh.end(), gone_.begin(), gone_.end());
+        std::stable_sort(fresh.begin(), fresh.end(), by_stamp);
+    }
+    std::string out;
+    for (const Text& t : earlier_)
+        join(out, t.words);
+    for (const Text& t : fresh)
+        join(out, t.words);
+    earlier_.clear();
+    gone_.clear();
+    vanished_.clear();
+    new_screen_ = false;
+    return out;
+}
+
+std::string ScreenWords::screen() const {
+    std::vector<Text> all = texts_;
+    std::stable_sort(all.begin(), all.end(), reads_before);
+    std::string out;
+    for (const Text& t : all)
+        out += t.words + "\n";
+    return out;
+}
+
+void TapPlaces::offer(const Cells& place, const std::string& keys) {
+    if (places_.size() >= MAX_PLACES || keys.empty() || keys.size() > MAX_KEYS)
+        return;
+    places_.emplace_back(place, keys);
+}
+
+void TapPlaces::clear(const Cells& place) {
+    std::erase_if(places_, [&](const auto& p) { return p.first.overlaps(place); });
+}
+
+const std::string* TapPlaces::keys_at(int row, int col) const {
+    for (auto it = places_.rbegin(); it != places_.rend(); ++it)
+        if (it->first.holds(row, col))
+            return &it->second;
+    return nullptr;
+}
+
+}  // namespace pc
