@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the lesson tells the machine of its screen besides the pixels, for the
 // students who listen to it or point at it: the text it shows, as words (the
 // page's live region for a screen reader, the window's --speak), and the

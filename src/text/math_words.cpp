@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Math text as words. The line is cut into tokens (numbers, runs of letters,
 // signs, brackets, the markup of powers and fractions, blanks), then each token
 // is said with what stands around it: a minus where a term starts is

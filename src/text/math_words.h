@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A line of math text read aloud: the words a screen reader or a speech
 // engine says for what the large font draws, made from the line's own bytes
 // (-4 + (-3) is "negative 4 plus negative 3", x^2 - 81 "x squared minus 81",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A student who taps: the start-up dialog's Y/N letters, the menus' items and
 // an answer's blanks, each answered as its keys would; and what the screen
 // said meanwhile, as the trace records it for the page's live region.

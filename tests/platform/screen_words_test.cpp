@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen's text kept for those who listen, and the places a tap answers.
 #include "platform/harness/screen_words.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mathematics of a line read as words, for the page's screen reader and
 // the window's speech.
 #include "text/math_words.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page for those who listen, point or tap: the live region's text, Tab
 // between the screen and the page's controls, taps on the screen, the
 // on-screen keyboard, and the page offline.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen's text as the lesson says it is, kept for those who listen: each
 // text in its place, and what is still to be said (a new screen, top to
 // bottom; a change; a word said by itself). The page's live region and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson's word on its screen (aid.h), kept on the machine: the text
 // said when the program next looks for a key, and the keys a tap types.
 #include "platform/aid.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page for those who listen and those who tap: the screen's text in a
 // live region for a screen reader, and taps on the screen, which the C++ side
 // turns into the keys of the place tapped.
