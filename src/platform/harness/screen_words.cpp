@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The screen's words and tap places kept (screen_words.h).
 #include "platform/harness/screen_words.h"
 
 #include <algorithm>
