@@ -39,6 +39,10 @@ const std::map<std::string, int> PLATFORM_FLOORS = {
 const std::set<std::string> SEAM = {"platform/pc.h", "platform/run.h", "platform/aid.h"};
 // The program's entries also start the machine and name the backends of their build.
 const std::set<std::string> ENTRIES = {"app/main.cpp", "app/web_main.cpp", "app/program_main.h"};
+// The teachers' tool reads the scores files the host writes, as the host
+// reads and locks them; nothing else of the machine.
+const std::set<std::string> SCORES_READING = {
+    "platform/host/score_file.h", "platform/host/file_lock.h", "platform/host/host_file.h"};
 const std::set<std::string> BOOT = {"platform/boot/boot.h", "platform/headless/headless_backend.h",
                                     "platform/sdl/sdl_backend.h", "platform/web/web_backend.h"};
 
@@ -96,7 +100,8 @@ std::string rule_broken(const Include& i) {
     if (from_platform && !to_platform)
         return "the machine includes the lesson";
     if (!from_platform && to_platform)
-        return SEAM.contains(i.header) || (ENTRIES.contains(i.from) && BOOT.contains(i.header))
+        return SEAM.contains(i.header) || (ENTRIES.contains(i.from) && BOOT.contains(i.header)) ||
+                       (i.folder == "quad-disk" && SCORES_READING.contains(i.header))
                    ? ""
                    : "the lesson reaches past the seam";
     const std::map<std::string, int>& floors = from_platform ? PLATFORM_FLOORS : FLOORS;
@@ -126,6 +131,9 @@ TEST(Floors, EachRuleTellsAFaultFromItsNeighbour) {
         {"data/record_file.cpp", "rewards/sprites.h", false},  // one floor: one way only
         {"quad-disk/checker.cpp", "practice/problem_runner.h", false},
         {"quad-disk/checker.cpp", "app/start_up.h", true},
+        {"quad-disk/score_files.cpp", "platform/host/score_file.h", false},
+        {"quad-disk/score_files.cpp", "platform/machine/machine.h", true},
+        {"practice/report_printer.cpp", "platform/host/score_file.h", true},
         {"tests/x.cpp", "app/start_up.h", true},
     };
     for (const auto& c : cases)

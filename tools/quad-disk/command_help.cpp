@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quad-disk/command_help.h"
 
+#include <ostream>
+
 namespace quad_disk {
 
 const char USAGE[] =
     "usage: quad-disk COMMAND ...\n"
-    "Makes and checks the record files of a QUAD-CRUSHER data disk.\n"
+    "Makes and checks the record files of a QUAD-CRUSHER data disk, and sums up a\n"
+    "class's scores.\n"
     "\n"
     "  build SOURCE... -o DIR   compile .qd sources into record files in DIR\n"
     "  dump FILE [--kind KIND]  write a record file back as source\n"
     "  check DIR|FILE...        check record files, whole disks or .qd sources\n"
     "  new NAME [--kind KIND]   write NAME.qd, a commented source to start from\n"
+    "  scores [--html FILE] PATH...\n"
+    "                           sum up the scores.csv files of a class\n"
     "  --version                the tool's version\n"
     "\n"
     "KIND is problems, steps, examples or list. 'quad-disk COMMAND --help' says more;\n"
@@ -45,5 +50,27 @@ const char NEW_HELP[] =
     "Writes NAME.qd, a commented source for the record file NAME to start from\n"
     "(KIND default: list for FILEFILE, else problems). A list names the problem\n"
     "files whose sources lie beside it. An existing file is kept.\n";
+
+const char SCORES_HELP[] =
+    "usage: quad-disk scores [--html FILE] PATH...\n"
+    "Sums up the scores.csv files that the tutor keeps beside its reports: every\n"
+    "scores.csv in the folders given and the folders within them (a lab's shared\n"
+    "reports folder, or a folder a student), and every file given by its own path.\n"
+    "For each file or topic it prints a table with a line a student: the runs, the\n"
+    "best and the last percentage, the date of the last run and the problems missed\n"
+    "most often, under the class's medians. A student is the name typed, capitals\n"
+    "aside; the last run is the last line of the last file that holds one. Runs with\n"
+    "no problem attempted are left out; a line that is not a run is named\n"
+    "(file:line) and skipped. Exit status 1 when a path or a file cannot be read.\n"
+    "\n"
+    "  --html FILE  write the summary as one web page instead: the same tables and a\n"
+    "               chart a topic of each student's best and last result beside the\n"
+    "               class's medians; it needs no network and prints on A4\n";
+
+int usage_error(std::ostream& err, const std::string& command, const std::string& fault) {
+    err << "quad-disk " << command << ": " << fault << "\nTry 'quad-disk " << command
+        << " --help'.\n";
+    return 2;
+}
 
 }  // namespace quad_disk

@@ -3,6 +3,9 @@
 // a command called without what it needs.
 #pragma once
 
+#include <iosfwd>
+#include <string>
+
 namespace quad_disk {
 
 extern const char USAGE[];
@@ -10,5 +13,10 @@ extern const char BUILD_HELP[];
 extern const char DUMP_HELP[];
 extern const char CHECK_HELP[];
 extern const char NEW_HELP[];
+extern const char SCORES_HELP[];
+
+// A command given wrongly: one line that says what is wrong, and where help is.
+// Returns the exit status of wrong arguments, 2.
+int usage_error(std::ostream& err, const std::string& command, const std::string& fault);
 
 }  // namespace quad_disk

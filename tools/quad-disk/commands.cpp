@@ -11,6 +11,7 @@
 #include "quad-disk/disk_io.h"
 #include "quad-disk/disk_load.h"
 #include "quad-disk/messages.h"
+#include "quad-disk/score_command.h"
 #include "quad-disk/source.h"
 
 namespace quad_disk {
@@ -37,13 +38,6 @@ void print(std::ostream& err, std::vector<Message> messages) {
     for (const Message& m : messages) {
         err << format_message(m) << "\n";
     }
-}
-
-// A command given wrongly: one line that says what is wrong, and where help is.
-int usage_error(std::ostream& err, const std::string& command, const std::string& fault) {
-    err << "quad-disk " << command << ": " << fault << "\nTry 'quad-disk " << command
-        << " --help'.\n";
-    return 2;
 }
 
 int errors(const std::vector<Message>& messages) {
@@ -255,7 +249,8 @@ int run_command(const std::vector<std::string>& args, std::ostream& out, std::os
     const Command commands[] = {{"build", BUILD_HELP, build},
                                 {"dump", DUMP_HELP, dump},
                                 {"check", CHECK_HELP, check},
-                                {"new", NEW_HELP, new_source}};
+                                {"new", NEW_HELP, new_source},
+                                {"scores", SCORES_HELP, scores}};
     if (command == "--help" || command == "-h" || command == "help") {
         out << USAGE;
         return 0;
