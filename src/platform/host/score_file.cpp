@@ -9,8 +9,14 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/host/file_lock.h"
+
 namespace pc {
 namespace {
+
+// How long a run waits for the others adding to the file: they hold it for a
+// line each, so only a lock a lost machine left on the server lasts this long.
+constexpr int SCORE_LOCK_WAIT_MS = 5000;
 
 std::string_view trimmed(const char* text) {
     std::string_view view = text != nullptr ? text : "";
@@ -59,10 +65,24 @@ std::string score_csv_line(const ScoreLine& score) {
 
 std::string append_score(const std::string& path, const ScoreLine& score) {
     // O_APPEND: each line goes at the end in one write, even with another run
-    // of the tutor adding its own; O_NOFOLLOW: never through a link.
-    const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    // of the tutor adding its own; O_NOFOLLOW: never through a link. Who else
+    // may add to it is the folder's to say (its umask or default ACL): a lab's
+    // shared folder lets every student's tutor add to the file the first made.
+    const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0)
         return std::strerror(errno);
+    // Held from the size seen to the line written, so that of the tutors that
+    // find the file new, one writes the header; on a file server the lock also
+    // brings the size up to date.
+    const FileLock lock = lock_whole_file(fd, false, SCORE_LOCK_WAIT_MS);
+    if (lock == FileLock::busy || lock == FileLock::failed) {
+        const std::string why = lock == FileLock::busy
+                                    ? "another run kept it locked for " +
+                                          std::to_string(SCORE_LOCK_WAIT_MS / 1000) + " s"
+                                    : std::strerror(errno);
+        ::close(fd);
+        return why;
+    }
     struct stat status {};
     if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);

@@ -21,8 +21,9 @@ const char* score_header();
 std::string score_csv_line(const ScoreLine& score);
 
 // Adds the line at the end of the file, after the header when the file is new
-// or empty; earlier lines are never touched. Returns an empty string, or why
-// the line could not be added.
+// or empty; earlier lines are never touched. Many runs may add to one file at
+// once (a lab's shared folder): each holds the file's lock for its line. Returns an empty string,
+// or why the line could not be added.
 std::string append_score(const std::string& path, const ScoreLine& score);
 
 }  // namespace pc
