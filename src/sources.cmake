@@ -41,13 +41,15 @@ set(QC_OPTIONS_SOURCES
 set(QC_MACHINE_SOURCES
     platform/machine/aid.cpp platform/machine/dos_files.cpp platform/machine/machine_outputs.cpp platform/machine/pc.cpp
     platform/machine/printer.cpp platform/machine/run.cpp platform/machine/script_typer.cpp)
-set(QC_REALTIME_SOURCES platform/realtime/pacing.cpp)
+set(QC_REALTIME_SOURCES
+    platform/realtime/pacing.cpp platform/realtime/realtime_loop.cpp
+    platform/realtime/speaker_feed.cpp)
 # Screenshots as PNG files, for the headless backend and the window alike.
 set(QC_SCREENSHOT_SOURCES platform/harness/png_file.cpp platform/machine/screenshots.cpp)
 set(QC_HEADLESS_SOURCES platform/headless/headless_backend.cpp)
 set(QC_SDL_SOURCES
     platform/sdl/frame_presenter.cpp platform/sdl/frame_scaler.cpp platform/sdl/sdl_audio.cpp
-    platform/sdl/sdl_backend.cpp platform/sdl/window_icon.cpp platform/sdl/window_sound.cpp)
+    platform/sdl/sdl_backend.cpp platform/sdl/window_icon.cpp)
 set(QC_WEB_BACKEND_SOURCES
     platform/web/frame_pixels.cpp platform/web/web_backend.cpp platform/web/web_probe.cpp
     platform/web/web_spooler.cpp)

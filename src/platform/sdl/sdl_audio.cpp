@@ -17,9 +17,10 @@ constexpr int DEVICE_SAMPLES = 240;
 // own moments, keeps ahead of the device from the first sample on (a sound
 // server, woken, asks for a few buffers at once).
 constexpr std::size_t LEAD_SAMPLES = SAMPLE_RATE * 12 / 1000;
-// Silence longer than this is not played but left out: the queue runs dry and
-// the device sleeps until the next sound. Shorter rests play as they are.
-constexpr std::size_t HOLD_SAMPLES = SAMPLE_RATE * 20 / 1000;
+// The silence after the last sound, at the end.
+constexpr std::size_t END_SAMPLES = SAMPLE_RATE * 5 / 1000;
+// At the end, the sound still queued may play out for this long.
+constexpr int PLAY_OUT_MS = 100;
 // The program waits for the device rather than have more than this queued,
 // the device's buffer included: what is heard stays within 50 ms of the screen.
 constexpr std::size_t MAX_QUEUE_SAMPLES = SAMPLE_RATE * 40 / 1000;
@@ -96,16 +97,13 @@ bool SdlAudio::open(bool record, std::string& error) {
     return true;
 }
 
-void SdlAudio::feed(const std::int16_t* samples, std::size_t count) {
+void SdlAudio::play(const std::int16_t* samples, std::size_t count) {
     if (device_ == 0 || count == 0)
         return;
+    // Silence does not wake a sleeping device.
     bool quiet = silent(samples, count);
-    silent_run_ = quiet ? silent_run_ + count : 0;
-    if (quiet && (paused_ || silent_run_ > HOLD_SAMPLES)) {
-        if (!paused_ && queued() == 0)
-            pause(true);
+    if (quiet && paused_)
         return;
-    }
     // Sound for a device that does not take it would only play late.
     if (stopped()) {
         if (!quiet)
@@ -131,6 +129,18 @@ void SdlAudio::feed(const std::int16_t* samples, std::size_t count) {
     SDL_UnlockAudioDevice(device_);
     if (paused_)
         pause(false);
+}
+
+void SdlAudio::rest() {
+    if (device_ != 0 && !paused_ && queued() == 0)
+        pause(true);
+}
+
+void SdlAudio::play_out() {
+    const std::vector<std::int16_t> rest(END_SAMPLES, 0);
+    play(rest.data(), rest.size());
+    for (int waited = 0; waited < PLAY_OUT_MS && queued() > 0; waited += 5)
+        SDL_Delay(5);
 }
 
 bool SdlAudio::full(std::size_t coming) {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's sound: the speaker's samples, as the synthesiser makes them, go
-// into a queue that SDL's audio callback plays from. When the queue is full,
-// the program waits for the device before it makes more: it stays short, and
-// nothing the speaker played is dropped while the device keeps taking sound.
-// Only silence is left out: a long one, during which the device sleeps (a
-// silent speaker lets the audio thread sleep).
+// The window's sound device (host.h's HostSound): the speaker's samples, as
+// the real-time loop hands them on, go into a queue that SDL's audio callback
+// plays from. When the queue is full, the program waits for the device before
+// it makes more: it stays short, and nothing the speaker played is dropped
+// while the device keeps taking sound. Through a long silence, which is not
+// handed on, the device sleeps (a silent speaker lets the audio thread sleep).
 #pragma once
 
 #include <SDL.h>
@@ -13,29 +13,34 @@
 #include <string>
 #include <vector>
 
+#include "platform/realtime/host.h"
+
 namespace pc {
 
-class SdlAudio {
+class SdlAudio final : public HostSound {
   public:
     SdlAudio() = default;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
-    ~SdlAudio();
+    ~SdlAudio() override;
 
     // Opens the default device, asleep; false, with SDL's reason, when none opens.
     // record: keep every sample handed to the device (for --wav).
     bool open(bool record, std::string& error);
     bool is_open() const { return device_ != 0; }
 
-    // Samples of the speaker, in order, following those given before.
-    void feed(const std::int16_t* samples, std::size_t count);
-    // So much is queued, with the samples still to come up to the program's
-    // clock, that the program is to wait for the device.
-    bool full(std::size_t coming);
+    void play(const std::int16_t* samples, std::size_t count) override;
+    void rest() override;
+    bool full(std::size_t coming) override;
+    // Samples queued and not yet taken by the device.
+    std::size_t queued() override;
     // The device took nothing for a while though sound waits for it (a sound
     // server stalled or gone), until it takes sound again: it is not to be
     // waited for, and sound fed meanwhile is dropped.
-    bool stopped();
+    bool stopped() override;
+    // At the end: silence after the last sound, so that the device running
+    // dry after it is no gap in it, left to play out for a moment.
+    void play_out();
 
     struct Figures {
         long handed = 0;         // samples the device took
@@ -45,8 +50,6 @@ class SdlAudio {
     };
     // The figures so far, for the trace's last line.
     Figures figures();
-    // Samples queued and not yet taken by the device.
-    std::size_t queued();
     // What the device was handed, in the order it played it (with record).
     std::vector<std::int16_t> recorded();
 
@@ -58,9 +61,8 @@ class SdlAudio {
     bool alive();             // whether the device's thread still takes sound
 
     SDL_AudioDeviceID device_ = 0;
-    int device_samples_ = 0;      // the device's own buffer
-    bool paused_ = false;         // asleep: its lock held by this thread
-    std::size_t silent_run_ = 0;  // silent samples fed since the last sound
+    int device_samples_ = 0;  // the device's own buffer
+    bool paused_ = false;     // asleep: its lock held by this thread
     bool record_ = false;
     // When the device was opened, and last seen to take sound.
     std::int64_t opened_ns_ = 0, progress_ns_ = 0;

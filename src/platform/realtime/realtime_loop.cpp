@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/realtime/realtime_loop.h"
+
+#include <algorithm>
+
+namespace pc {
+namespace {
+
+// Waiting for the sound device to make room, the program looks this often.
+constexpr std::int64_t DEVICE_WAIT_NS = 2'000'000;
+// Waiting for a key, the program wakes this often to draw a change.
+constexpr int KEY_WAIT_MS = 1000;
+
+int whole_ms(std::int64_t ns) {
+    return static_cast<int>((ns + 999'999) / 1'000'000);
+}
+
+}  // namespace
+
+RealtimeLoop::RealtimeLoop(Machine& machine, LoopShape shape, HostEvents& events,
+                           HostFrames& frames, HostSound& device)
+    : machine_(machine),
+      shape_(shape),
+      events_(events),
+      frames_(frames),
+      sound_(device, shape.sound),
+      pacer_(events.wall_ns(), machine.now_ns),
+      start_ns_(events.wall_ns()),
+      last_service_ns_(start_ns_) {}
+
+void RealtimeLoop::time_passed() {
+    const std::int64_t now = machine_.now_ns;
+    if (!pacer_.due(now) || now < next_look_ns_)
+        return;
+    std::int64_t wall = events_.wall_ns();
+    std::int64_t ahead = pacer_.ahead(wall, now);
+    bool changed = frames_.changed(machine_.video.data());
+    if (changed && ahead > 0) {
+        // What was drawn since the last look is shown at its own time, not as
+        // early as the program got there.
+        sleep_until(pacer_.last_look_ns());
+        wall = events_.wall_ns();
+        ahead = pacer_.ahead(wall, now);
+    }
+    feed_audio(false);
+    show(false);
+    bool quiet = !changed && !sound_.sounding();
+    std::int64_t limit = pacer_.limit(quiet);
+    next_look_ns_ = shape_.idle_look_ns > 0 && limit == WallPacer::IDLE_AHEAD_NS
+                        ? now + shape_.idle_look_ns
+                        : 0;
+    if (ahead > limit || sound_.lags(now)) {
+        sleep_until(now);
+    } else if (wall - last_service_ns_ >= shape_.service_every_ns) {
+        wait(0);
+        feed_audio(false);
+        show(false);
+    }
+}
+
+bool RealtimeLoop::wait_for_key() {
+    feed_audio(true);
+    show(true);
+    // Asleep until something happens; the timeout only lets a changed frame
+    // be drawn now and then, or a held tone go on.
+    bool behind = sound_.behind();
+    std::int64_t look = events_.wall_ns();
+    wait(sound_.sounding() ? shape_.key_wait_sounding_ms : KEY_WAIT_MS);
+    if (behind)
+        pacer_.stand(events_.wall_ns() - look);
+    typed_ = false;
+    charge(pacer_.waited(events_.wall_ns(), machine_.now_ns));
+    return true;
+}
+
+void RealtimeLoop::port_written(int port, std::uint8_t value) {
+    next_look_ns_ = 0;
+    sound_.port_write(now_us(), port, value);
+}
+
+void RealtimeLoop::show(bool now) {
+    const std::uint8_t* video = machine_.video.data();
+    if (frames_.present(video, now))
+        machine_.trace.frame(now_us(), screen_hash(video, VIDEO_BYTES), wall_us());
+}
+
+// Sleeps until the program's clock reaches the virtual time target, waiting
+// on events: the sound keeps flowing, and what changed is shown at the
+// display's pace once its time has come; a key ends the sleep at once. While
+// the sound device is behind, the clock stands, and the sleep lasts that much
+// longer.
+void RealtimeLoop::sleep_until(std::int64_t target) {
+    std::int64_t look = events_.wall_ns();
+    bool behind = false;
+    for (;;) {
+        if (typed_) {
+            typed_ = false;
+            pacer_.meet(events_.wall_ns(), machine_.now_ns);
+            show(false);
+            break;
+        }
+        std::int64_t wall = events_.wall_ns();
+        if (behind)
+            pacer_.stand(wall - look);
+        look = wall;
+        feed_audio(true);
+        behind = sound_.behind();
+        bool its_time = wall >= pacer_.wall_of(pacer_.last_look_ns());
+        if (its_time)
+            show(false);
+        std::int64_t left = pacer_.wall_of(target) - wall;
+        if (left <= 0 && !sound_.lags(machine_.now_ns))
+            break;
+        // While there is sound to hand on, in pieces; otherwise in one.
+        bool sounding = sound_.sounding() || sound_.queued();
+        std::int64_t piece = behind || left <= 0 ? DEVICE_WAIT_NS
+                             : sounding && shape_.sleep_piece_ns > 0
+                                 ? std::min(left, shape_.sleep_piece_ns)
+                                 : left;
+        // A change held back by the display's pace is shown as soon as the
+        // display is ready for it.
+        if (its_time && frames_.changed(machine_.video.data()))
+            piece = std::min(piece, std::max<std::int64_t>(frames_.ns_until_due(), 1'000'000));
+        wait(whole_ms(piece));
+    }
+    pacer_.slept();
+}
+
+// The speaker's sound up to the present, or, for a host that wants it so, no
+// further than its sound_ahead_ns past the wall clock.
+void RealtimeLoop::feed_audio(bool flush) {
+    std::int64_t now = machine_.now_ns;
+    if (shape_.sound_ahead_ns > 0)
+        now = std::min(now, now - pacer_.ahead(events_.wall_ns(), now) + shape_.sound_ahead_ns);
+    sound_.make(now, flush);
+}
+
+void RealtimeLoop::wait(int ms) {
+    typed_ = events_.wait(ms) || typed_;
+    last_service_ns_ = events_.wall_ns();
+    next_look_ns_ = 0;
+    pacer_.slept();
+}
+
+}  // namespace pc
