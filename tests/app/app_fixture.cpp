@@ -3,15 +3,11 @@
 
 #include <cstring>
 
-#include "app/menu_loop.h"
-#include "app/start_up.h"
-#include "lesson/curriculum.h"
-#include "lesson/lesson_state.h"
 #include "support/headless.h"
 #include "support/screen.h"
 
 void AppTest::SetUp() {
-    reset_program_state();
+    qc_test::lesson_at_load();
 }
 
 void AppTest::write_problems(const std::string& name, int count) {
@@ -24,8 +20,8 @@ void AppTest::write_file_list(const std::vector<std::string>& names) {
 }
 
 int AppTest::run_program(const std::string& keys, std::vector<std::string> options) {
-    options.insert(options.end(), {"--disk", disk.path(), "--keys", keys});
-    return qc_test::run_headless(options, [] { start_program(); });
+    return qc_test::run_status(
+        qc_test::LessonRun().disk(disk.path()).keys(keys).options(options).run_program());
 }
 
 int highlighted_item(int top_row, int left_column, int items) {

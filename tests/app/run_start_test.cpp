@@ -10,7 +10,6 @@
 
 #include "app/app_fixture.h"
 #include "app/demo.h"
-#include "app/start_up.h"
 #include "lesson/random.h"
 #include "support/headless.h"
 #include "support/process.h"
@@ -38,7 +37,7 @@ TEST_F(RunStart, TheGeneratorStartsWhereTheOptionsSay) {
     };
     for (const Case& c : cases) {
         const std::string label = c.options.empty() ? "no --seed" : c.options.back();
-        reset_program_state();
+        qc_test::lesson_at_load();
         // The program's dialog takes no draw: the script ends at the name question.
         seed_random(1);
         EXPECT_EQ(run_program("A", c.options), 3) << label;
@@ -57,7 +56,7 @@ TEST_F(RunStart, ARunAgainSoundsTheSame) {
     // The finale's noise comes from a generator of its own, kept from burst to burst.
     std::string sound[2];
     for (std::string& wav : sound) {
-        reset_program_state();
+        qc_test::lesson_at_load();
         const std::string path = disk / "finale.wav";
         EXPECT_EQ(qc_test::run_headless({"--wav", path}, [] { run_demo("finale"); }), 0);
         wav = qc_test::contents(path);

@@ -8,8 +8,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/machine/pc_testing.h"
-
 namespace qc_fuzz {
 namespace {
 
@@ -88,20 +86,16 @@ std::string key_script(const std::uint8_t* data, std::size_t size, std::size_t m
 }
 
 int run_machine(const std::vector<std::string>& options, const std::function<void()>& body) {
-    int booted = pc::testing::start(options);
-    if (booted != -1) {
+    return status_of(qc_test::LessonRun().options(options).run(body));
+}
+
+int status_of(const qc_test::LessonOutcome& outcome) {
+    if (outcome.booted != -1) {
         std::fprintf(stderr, "qc-fuzz: the headless machine refused its options (status %d)\n",
-                     booted);
+                     outcome.booted);
         std::abort();
     }
-    try {
-        body();
-    } catch (const pc::testing::ProgramExit& exit) {
-        return exit.status;
-    } catch (const pc::testing::OutOfKeys&) {
-        return 3;
-    }
-    return -1;
+    return outcome.status;
 }
 
 }  // namespace qc_fuzz

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/lesson_run.h"
+
 namespace qc_fuzz {
 
 // A folder that lives as long as the fuzzing process (removed at its exit).
@@ -31,5 +33,8 @@ std::string key_script(const std::uint8_t* data, std::size_t size, std::size_t m
 // status, 3 when the key script ran out while the program waited for a key, or
 // -1 when body returned.
 int run_machine(const std::vector<std::string>& options, const std::function<void()>& body);
+
+// The status of a run (as run_machine returns it); a refused option aborts.
+int status_of(const qc_test::LessonOutcome& outcome);
 
 }  // namespace qc_fuzz

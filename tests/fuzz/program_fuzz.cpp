@@ -157,17 +157,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 #endif
     std::error_code ec;
     fs::remove_all(reports_dir, ec);  // a printed report is kept as a new file every time
-    reset_program_state();            // each input is a fresh start of the program
     std::string keys = qc_fuzz::key_script(data + keys_at, size - keys_at, MAX_KEYS);
 #ifdef QC_FUZZ_WAY_OUT
     for (int round = 0; round < WAY_OUT_ROUNDS; ++round)
         keys += WAY_OUT;
 #endif
-    // The script joined with =, so that one that starts with "--" is still the option's value.
-    const int status = qc_fuzz::run_machine(
-        {"--disk", disk_dir, "--drive", "A=" + disk_dir, "--drive", "B=" + disk_dir, "--drive",
-         "C=" + drive_c_dir, "--printer", reports_dir, "--keys=" + keys},
-        [] { start_program(); });
+    // Each input is a fresh start of the program.
+    const int status =
+        qc_fuzz::status_of(qc_test::LessonRun()
+                               .from_load()
+                               .disk(disk_dir)
+                               .printer(reports_dir)
+                               .keys(keys)
+                               .options({"--drive", "A=" + disk_dir, "--drive", "B=" + disk_dir,
+                                         "--drive", "C=" + drive_c_dir})
+                               .run_program());
     check(status == 0 || status == 3);
     check_lesson_state();
 #ifdef QC_FUZZ_WAY_OUT

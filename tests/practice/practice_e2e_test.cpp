@@ -5,18 +5,15 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "data/record_file.h"
-#include "platform/machine/pc_testing.h"
 #include "practice/practice_fixture.h"
 #include "practice/problem_runner.h"
 #include "support/answer_keys.h"
+#include "support/lesson_run.h"
 #include "support/record_writer.h"
 #include "support/temp_dir.h"
 
@@ -39,7 +36,7 @@ class PracticeEndToEnd : public ::testing::TestWithParam<bool> {
             write_fixture_disk();
         }
         // The keys come from the disk, read as the program reads it.
-        ASSERT_EQ(pc::testing::start({"--disk", disk_}), -1);
+        ASSERT_EQ(qc_test::LessonRun().disk(disk_).start(), -1);
         for (const char* file : {"SIGNED.ADD", "LSIGNED.ADD"}) {
             const std::string path = std::string("\\") + file;
             char* list[PROBLEM_SLOTS];
@@ -76,26 +73,22 @@ class PracticeEndToEnd : public ::testing::TestWithParam<bool> {
     // The keys that answer problem n of the file right.
     const std::string& answer(const char* file, int n) { return answers_[file][n - 1]; }
 
-    // Runs the program on the keys; its exit status.
+    // Runs the program on the keys (from a file, as a teacher's script comes);
+    // its exit status.
     int run(const std::string& keys) {
-        dir_.write("keys.txt", keys);
-        const std::string command = std::string(QC_BUILD_DIR) +
-                                    "/quad-crusher --backend headless --disk " + disk_ +
-                                    " --printer " + (dir_ / "reports") + " --screen-text " +
-                                    (dir_ / "screens.txt") + " --trace " + (dir_ / "trace.json") +
-                                    " --keys-file " + (dir_ / "keys.txt") + " > /dev/null";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    std::string read(const std::string& name) const {
-        std::ifstream in(dir_ / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        run_ = qc_test::LessonRun()
+                   .disk(disk_)
+                   .printer(dir_ / "reports")
+                   .record(dir_.path())
+                   .options({"--keys-file", dir_.write("keys.txt", keys)})
+                   .spawn(std::string(QC_BUILD_DIR) + "/quad-crusher",
+                          std::filesystem::current_path().string());
+        return run_.status;
     }
 
     // The text lines of screenshot shot, as --screen-text lists them.
     std::string screen(const std::string& shot) const {
-        const std::string all = read("screens.txt");
+        const std::string all = run_.screen_text();
         const auto from = all.find("# " + shot + "\n");
         if (from == std::string::npos)
             return {};
@@ -106,13 +99,14 @@ class PracticeEndToEnd : public ::testing::TestWithParam<bool> {
 
     // Virtual seconds at the end of the run.
     double seconds() const {
-        const std::string trace = read("trace.json");
+        const std::string trace = run_.trace();
         const auto at = trace.rfind("{\"t\":");
         return at == std::string::npos ? 0 : std::atof(trace.c_str() + at + 5) / 1e6;
     }
 
     qc_test::TempDir dir_;
     std::string disk_;
+    qc_test::LessonOutcome run_;
     std::map<std::string, std::vector<std::string>> answers_;
     std::map<std::string, std::vector<int>> hint_pairs_;
 };
@@ -147,7 +141,9 @@ TEST_P(PracticeEndToEnd, BuildYourSkillTriesHintsAndThePrintedReport) {
     const std::string score = screen("score");
     EXPECT_NE(score.find("122 2 Incorrect problems:#2"), std::string::npos) << score;
     EXPECT_NE(score.find("160 7 Retake missed items? Y/N"), std::string::npos) << score;
-    EXPECT_EQ(read("reports/report-0001.txt"),
+    const std::vector<std::string> reports = run_.reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0],
               "\r\n\r\n\r\n QUADCRUSHER!\r\n\r\n\r\n"
               "NAME: Ann\r\n"
               "DATE: 12/01/88\r\n"

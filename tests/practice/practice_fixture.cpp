@@ -3,15 +3,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
-#include "app/start_up.h"
 #include "data/record_file.h"
 #include "device/screen.h"
 #include "lesson/curriculum.h"
 #include "lesson/lesson_state.h"
-#include "platform/machine/pc_testing.h"
 #include "practice/problem_runner.h"
+#include "support/lesson_run.h"
 #include "support/screen.h"
 #include "text/font.h"
 
@@ -59,12 +57,15 @@ void PracticeTest::write_disk_file(const std::string& name, const std::vector<Re
 
 void PracticeTest::start(const std::string& keys, int mode,
                          const std::vector<std::string>& options) {
-    std::vector<std::string> all = {"--disk",          root_ / "disk", "--printer",
-                                    root_ / "reports", "--keys",       keys};
-    all.insert(all.end(), options.begin(), options.end());
-    ASSERT_EQ(pc::testing::start(all), -1);
+    ASSERT_EQ(qc_test::LessonRun()
+                  .disk(root_ / "disk")
+                  .printer(root_ / "reports")
+                  .keys(keys)
+                  .options(options)
+                  .from_load()
+                  .start(),
+              -1);
     set_graphics_mode();
-    reset_program_state();
     std::snprintf(lesson.student_name, sizeof lesson.student_name, "%s", "Ann");
     std::snprintf(lesson.lesson_date, sizeof lesson.lesson_date, "%s", "12/01/88");
     std::snprintf(lesson.data_path, sizeof lesson.data_path, "%s", "\\");
@@ -75,8 +76,8 @@ void PracticeTest::start(const std::string& keys, int mode,
 }
 
 std::string PracticeTest::printed_report() const {
-    std::ifstream in(root_ / "reports/report-0001.txt", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::vector<std::string> reports = qc_test::printed_reports(root_ / "reports");
+    return reports.empty() ? std::string() : reports.front();
 }
 
 }  // namespace practice_test

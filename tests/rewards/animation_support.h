@@ -4,28 +4,16 @@
 // drawn with the program's own fonts.
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <functional>
 #include <vector>
 
-#include "platform/pc.h"
 #include "rewards/sprites.h"
+#include "support/lesson_run.h"
 
 namespace qc_test {
 
-using Screen = std::array<std::uint8_t, pc::VIDEO_BYTES>;
-
-// Runs body on the started headless machine, showing on_pause the screen of
-// each pause as it begins.
-void watch_pauses(const std::function<void(const Screen&)>& on_pause,
-                  const std::function<void()>& body);
-
-// The same, keeping every screen.
+// Runs body on the started headless machine, keeping the screen of every pause.
 std::vector<Screen> record_pauses(const std::function<void()>& body);
-
-// The video memory as it is now.
-Screen current_screen();
 
 // Loads the fonts the build leaves beside the program.
 void load_program_fonts();

@@ -22,7 +22,6 @@
 #include "app/start_up.h"
 #include "lesson/curriculum.h"
 #include "lesson/lesson_state.h"
-#include "platform/machine/pc_testing.h"
 #include "soak/session_model.h"
 #include "support/headless.h"
 
@@ -58,7 +57,7 @@ class Soak : public AppTest {};
 TEST_F(Soak, ThousandsOfProblemsInOneSitting) {
     fs::copy(QC_BUILD_DIR "/disk", disk.path(), fs::copy_options::recursive);
     const qc_test::TempDir printer;
-    ASSERT_EQ(pc::testing::start({"--disk", disk.path()}), -1);
+    ASSERT_EQ(qc_test::LessonRun().disk(disk.path()).start(), -1);
     Course course;
     read_course(course);
 
@@ -73,14 +72,14 @@ TEST_F(Soak, ThousandsOfProblemsInOneSitting) {
     static const int hooks = __sanitizer_install_malloc_and_free_hooks(note_heap, note_free);
     ASSERT_GT(hooks, 0);
 #endif
-    const int status = qc_test::run_headless(
-        {"--disk", disk.path(), "--printer", printer.path(), "--keys", model.keys}, [&] {
+    const qc_test::LessonOutcome sitting =
+        qc_test::LessonRun().disk(disk.path()).printer(printer.path()).keys(model.keys).run([&] {
 #if defined(__SANITIZE_ADDRESS__)
             heap_at_start = heap_peak = __sanitizer_get_current_allocated_bytes();
 #endif
             start_program();
         });
-    ASSERT_EQ(status, 3) << "the script ends at a score screen";
+    ASSERT_EQ(qc_test::run_status(sitting), 3) << "the script ends at a score screen";
 
     EXPECT_EQ(lesson.correct_count, model.correct);
     EXPECT_EQ(lesson.problem_number, model.problem_number);
@@ -91,21 +90,16 @@ TEST_F(Soak, ThousandsOfProblemsInOneSitting) {
             EXPECT_EQ(next_problem[mode][t], model.next[mode][t])
                 << "mode " << mode << " topic " << t;
 
-    std::vector<fs::path> reports;
-    for (const auto& entry : fs::directory_iterator(printer.path()))
-        if (entry.path().filename() != "scores.csv")
-            reports.push_back(entry.path());
+    const std::vector<std::string> reports = sitting.reports();
     EXPECT_EQ(static_cast<int>(reports.size()), model.prints);
     // Each report has its line of scores, under the header.
     std::ifstream scores(printer.path() + "/scores.csv", std::ios::binary);
     const std::string lines{std::istreambuf_iterator<char>(scores), {}};
     EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), model.prints + 1);
     ASSERT_FALSE(reports.empty());
-    std::sort(reports.begin(), reports.end());  // numbered with four digits
-    std::ifstream last(reports.back(), std::ios::binary);
-    const std::string report{std::istreambuf_iterator<char>(last), {}};
-    EXPECT_TRUE(report.ends_with(model.last_report)) << report << "\n-- expected the end:\n"
-                                                     << model.last_report;
+    EXPECT_TRUE(reports.back().ends_with(model.last_report))
+        << reports.back() << "\n-- expected the end:\n"
+        << model.last_report;
     // The sitting went through every path it means to (true of the default length).
     EXPECT_GT(model.prints, 0);
     EXPECT_GT(model.retakes, 0);

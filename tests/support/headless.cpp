@@ -5,20 +5,16 @@
 
 namespace qc_test {
 
+int run_status(const LessonOutcome& outcome) {
+    if (outcome.booted != -1) {
+        ADD_FAILURE() << "the headless machine did not start: status " << outcome.booted;
+        return outcome.booted;
+    }
+    return outcome.status;
+}
+
 int run_headless(const std::vector<std::string>& options, const std::function<void()>& body) {
-    int booted = pc::testing::start(options);
-    if (booted != -1) {
-        ADD_FAILURE() << "the headless machine did not start: status " << booted;
-        return booted;
-    }
-    try {
-        body();
-    } catch (const pc::testing::ProgramExit& exit) {
-        return exit.status;
-    } catch (const pc::testing::OutOfKeys&) {
-        return 3;
-    }
-    return STILL_RUNNING;
+    return run_status(LessonRun().options(options).run(body));
 }
 
 }  // namespace qc_test

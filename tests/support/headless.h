@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "platform/machine/pc_testing.h"
+#include "support/lesson_run.h"
 
 namespace qc_test {
 
-constexpr int STILL_RUNNING = -1;  // body returned without the program ending
+// The status of a run; a machine that refused its options fails the test (and
+// the status it refused them with is returned).
+int run_status(const LessonOutcome& outcome);
 
 // Starts a fresh headless machine with the options (e.g. {"--keys", "Ann<Enter>"})
 // and runs body on it. Returns the exit_program status, 3 when the key script
