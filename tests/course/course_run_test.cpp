@@ -11,8 +11,12 @@
 #include "lesson/curriculum.h"
 #include "lesson/lesson_state.h"
 #include "platform/machine/pc_testing.h"
+#include "practice/answer_editor.h"
+#include "practice/answer_judge.h"
 #include "practice/practice_fixture.h"
 #include "practice/problem_runner.h"
+#include "practice/problem_screen.h"
+#include "support/answer_keys.h"
 #include "text/math_reader.h"
 
 namespace {
@@ -79,8 +83,9 @@ TEST(CourseDisk, HoldsTheGeneratorsRecordsByteForByte) {
             ASSERT_EQ(count_records(("\\" + name).c_str()), static_cast<int>(problems.size()));
             for (std::size_t n = 0; n < problems.size(); ++n) {
                 const course::Problem& p = problems[n];
-                std::vector<std::string> want = {p.lines[0].bytes, p.lines[1].bytes,
-                                                 p.answers[0].bytes, p.answers[1].bytes};
+                std::vector<std::string> want = {
+                    p.lines[0].bytes, p.lines[1].bytes, p.answers[0].bytes,
+                    (p.either_order ? std::string(1, EITHER_ORDER) : "") + p.answers[1].bytes};
                 for (const auto& h : p.hints) {
                     if (build)
                         want.push_back(h.bytes);
@@ -131,7 +136,10 @@ course::TopicFiles topic_from_disk(int number) {
             for (std::size_t k = 0; k < strings.size(); ++k) {
                 if (k < 2)
                     p.lines[k] = line(strings[k]);
-                else if (k < 4)
+                else if (k == 3 && strings[k].rfind(EITHER_ORDER, 0) == 0) {
+                    p.answers[1] = line(strings[k].substr(1));
+                    p.either_order = true;
+                } else if (k < 4)
                     p.answers[k - 2] = line(strings[k]);
                 else
                     p.hints.push_back(line(strings[k]));
@@ -177,6 +185,54 @@ TEST(CourseDisk, EveryLineOfTheShippedDiskChecksOut) {
             }
         }
     }
+}
+
+// The two solutions of an equation solved by factoring are taken in either
+// order, on the disk that ships; the x and the y of a system never are.
+TEST(CourseDisk, OnlyOneEquationsTwoSolutionsTakeEitherOrder) {
+    const std::filesystem::path disk = std::filesystem::path(QC_BUILD_DIR) / "disk";
+    if (!std::filesystem::exists(disk / "SIGNED.ADD")) {
+        GTEST_SKIP() << "the data disk is not built";
+    }
+    ASSERT_EQ(pc::testing::start({"--disk", disk.string(), "--keys", ""}), -1);
+    int swapped = 0;
+    for (int n = 1; n <= course::TOPIC_COUNT; ++n) {
+        for (const std::string prefix : {"", "L"}) {
+            const std::string path = "\\" + prefix + file_names[n];
+            for (int r = 1; r <= count_records(path.c_str()); ++r) {
+                char* list[PROBLEM_SLOTS];
+                reset_text_pool();
+                ASSERT_EQ(read_record(list, PROBLEM_SLOTS, path.c_str(), r), 1);
+                const std::string typing[2] = {test_support::typed_blanks(list[3]),
+                                               test_support::typed_blanks(list[2])};
+                if (typing[0].empty() || typing[1].empty() || typing[0] == typing[1])
+                    continue;  // one line, or a system whose x and y are the same number
+                prepare_answers(list);
+                bool fits = true;
+                for (int e = 0; e < 2; ++e) {
+                    int slot = next_slot(typed_answers[e], 0);
+                    for (const char c : typing[e]) {
+                        fits = fits && typed_answers[e][slot] != 0;
+                        if (!fits)
+                            break;
+                        typed_answers[e][slot] = c;
+                        slot = next_slot(typed_answers[e], slot + 1);
+                    }
+                    fits = fits && typed_answers[e][slot] == 0;
+                }
+                if (!fits)
+                    continue;  // the widths of the blanks are the course's own check
+                const char* const typed[2] = {typed_answers[0], typed_answers[1]};
+                const char* const answer[2] = {list[2], list[3]};
+                const bool by_factoring = std::string(file_names[n]) == "FIRST.FAC";
+                EXPECT_EQ(answer_is_right(typed, answer), by_factoring)
+                    << prefix << file_names[n] << " #" << r << " typed " << typing[0] << " / "
+                    << typing[1];
+                swapped += by_factoring;
+            }
+        }
+    }
+    EXPECT_GT(swapped, 0);
 }
 
 }  // namespace

@@ -15,11 +15,15 @@ namespace {
 
 using test_support::math_line;
 
-// The record's two answer lines, the placeholders put in by the runner, then the
-// typing: one character a blank in the editor's order, '_' for a blank left empty.
+// The record's two answer lines (a second line that begins with '~' carries the
+// mark of lines typed in either order), the placeholders put in by the runner,
+// then the typing: one character a blank in the editor's order, '_' for a blank
+// left empty.
 bool judged_right(const char* first, const char* second, const char* typed_first,
                   const char* typed_second) {
     std::string lines[2] = {math_line(first), math_line(second)};
+    if (second[0] == '~')
+        lines[1] = EITHER_ORDER + math_line(second + 1);
     char* list[] = {nullptr, nullptr, lines[0].data(), lines[1].data(), nullptr};
     prepare_answers(list);
     const char* typing[2] = {typed_first, typed_second};
@@ -78,13 +82,40 @@ TEST(AnswerJudge, RightRearrangedAndWrongAnswers) {
         // An operator between terms cannot be left out.
         {"[x] [+] [9]", "", "x_9", "", false},
         {"[9x] [+] [y]", "", "9x_y", "", false},
-        // Lines with the same printed text in any order; never x and y.
-        {"x = [-][3]", "x = [+][5]", "+5", "-3", true},
-        {"x = [-][3]", "x = [+][5]", "_5", "-3", true},
-        {"x = [-][3]", "x = [+][5]", "-5", "+3", false},
-        {"x = [-][3]", "x = [+][5]", "-3", "-3", false},
+        // The two solutions of one equation, marked, in either order.
+        {"x = [-][3]", "~x = [+][5]", "-3", "+5", true},
+        {"x = [-][3]", "~x = [+][5]", "+5", "-3", true},
+        {"x = [-][3]", "~x = [+][5]", "_5", "-3", true},
+        {"x = [-][3]", "~x = [+][5]", "-5", "+3", false},
+        {"x = [-][3]", "~x = [+][5]", "-3", "-3", false},
+        {"x = [-][3]", "~x = [+][5]", "+5", "+5", false},
+        {"[7]", "~[9]", "9", "9", false},
+        {"[7]", "~[9]", "9", "7", true},
+        // Lines that only print alike are two answers, each in its place: two
+        // sums, two equations, and never the x and the y of a system.
+        {"[7]", "[9]", "9", "7", false},
+        {"[7]", "[9]", "7", "9", true},
+        {"x = [7]", "x = [3]", "3", "7", false},
+        {"x = [-][3]", "x = [+][5]", "+5", "-3", false},
+        {"x = [-][3]", "x = [+][5]", "-3", "+5", true},
         {"x = [2]", "y = [3]", "3", "2", false},
         {"x = [2]", "y = [3]", "2", "3", true},
+        // Blanks that spell a word are taken as written; letters without a vowel
+        // but a, or with a number, a sign or an exponent, are a product.
+        {"[yes]", "", "yes", "", true},
+        {"[yes]", "", "YES", "", true},
+        {"[yes]", "", "sey", "", false},
+        {"[true]", "", "ture", "", false},
+        {"[no]", "", "on", "", false},
+        {"[false]", "", "false", "", true},
+        {"[2] [odd]", "", "2odd", "", true},
+        {"[2] [odd]", "", "2dod", "", false},
+        {"[xy]", "", "yx", "", true},
+        {"[ab]", "", "ba", "", true},
+        {"[x] [+] [ab]", "", "ba+x", "", true},
+        {"[3uv]", "", "3vu", "", true},
+        {"[-uv]", "", "-vu", "", true},
+        {"[uv]^{[2]}[w]", "", "wv2u", "", true},
         // A line the reader does not know is compared exactly, capitals aside.
         {"[x] to [y]", "", "yx", "", false},
         {"[x] to [y]", "", "xY", "", true},

@@ -11,6 +11,7 @@
 #include "lesson/curriculum.h"
 #include "lesson/lesson_state.h"
 #include "platform/machine/pc_testing.h"
+#include "practice/answer_judge.h"
 #include "practice/practice_fixture.h"
 #include "practice/problem_screen.h"
 
@@ -64,13 +65,21 @@ TEST_F(ProblemRunner, OutcomesOfOneProblem) {
         {"two wrong", 1, problem("5"), "4<Enter>3<Enter><Enter><Enter>", 1, 0, 1, 2},
         {"Enter with nothing filled", 1, problem("5"), "<Enter><Enter><Enter><Enter>", 1, 0, 1, 2},
         {"X is x", 1, problem("x"), "X<Enter>", 1, 1, 0, 2},
-        {"two lines printed alike in any order",
+        {"two solutions marked, in the other order",
          1,
-         {"x^2=9", "", fixed("x=") + "-3", fixed("x=") + "+3"},
+         {"x^2=9", "", fixed("x=") + "-3", EITHER_ORDER + fixed("x=") + "+3"},
          "+3<Down>-3<Enter>",
          1,
          1,
          0,
+         2},
+        {"two lines printed alike, unmarked, in the other order",
+         1,
+         {"x^2=9", "", fixed("x=") + "-3", fixed("x=") + "+3"},
+         "+3<Down>-3<Enter><Enter><Enter><Enter>",
+         1,
+         0,
+         1,
          2},
         {"Esc books nothing", 1, problem("5"), "<Esc><Esc>", 0, 0, 0, 1},
         {"Ctrl-P in Solve It does nothing", 0, problem("5", TWO_PAIRS), "<C-p><Esc><Esc>", 0, 0, 0,

@@ -90,6 +90,10 @@ TEST(QuadDiskCheck, RulesOfEveryKindOfFile) {
         "2",
         "\x07", fixed("= ") + "2", ""};
     Record capital = {"Add", "", fixed("= ") + "2", ""};
+    // The mark of two solutions in either order opens the second answer line.
+    Record either = {"solve", "", fixed("x = -") + "2", "\x06" + fixed("x = ") + "2"};
+    Record either_first = {"solve", "", "\x06" + fixed("x = -") + "2", fixed("x = ") + "2"};
+    Record either_alone = {"x = 2", "", fixed("x = ") + "2", "\x06"};
     Record slash = {"3/4 + 1/4", "", fixed("= ") + "1", ""};
     Record hinted = PROBLEM;
     hinted.insert(hinted.end(), {"a", "b"});
@@ -126,6 +130,14 @@ TEST(QuadDiskCheck, RulesOfEveryKindOfFile) {
          "P",
          ": record 1, line 1: error: an exponent or fraction is not closed"},
         {{{"P", {markup}}}, "P", ": record 1, line 2: error: byte 0x07 is not markup"},
+        {{{"P", problems(20, either)}}, "P", ""},
+        {{{"P", {either_first}}},
+         "P",
+         ": record 1, line 3: error: byte 6 marks answers in either order; it stands only at "
+         "the start of the second answer line"},
+        {{{"P", {either_alone}}},
+         "P",
+         ": record 1, line 4: error: either order needs two answer lines with blanks"},
         {{{"P", {capital}}},
          "P",
          ": record 1, line 1: warning: capital letters are shown, and expected, in lower case"},

@@ -147,6 +147,7 @@ Problem by_factoring(Rng& rng, int tier) {
         pr.lines[0] = equation(p, constant(0));
         pr.answers[0] = solution_line("x", r1);
         pr.answers[1] = solution_line("x", r2);
+        pr.either_order = true;
         // Factors in the course's order: the larger number first.
         MathLine factored = plain_line();
         if (k > 1)

@@ -43,6 +43,9 @@ std::string problems_file(const std::string& name, const std::vector<Problem>& p
         out += labelled("problem", math_source(p.lines[1]));
         out += labelled("answer", math_source(p.answers[0]));
         out += labelled("answer", math_source(p.answers[1]));
+        if (p.either_order) {
+            out += "either order\n";
+        }
         if (!with_hints) {
             continue;
         }

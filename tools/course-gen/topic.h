@@ -18,6 +18,7 @@ namespace course {
 struct Problem {
     MathLine lines[2];            // the problem, drawn in the large layout
     MathLine answers[2];          // the answer lines: fixed marks and blanks
+    bool either_order = false;    // the two answer lines are one equation's two solutions
     std::vector<MathLine> hints;  // pairs; the last pair is the worked answer
     // The worked steps for a study example: the result lines of each step, one or
     // two a step, in the small layout.

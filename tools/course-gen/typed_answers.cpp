@@ -30,7 +30,9 @@ std::string blanks(const std::string& bytes) {
 // The two lines typed blank by blank, as the editor fills them, line k with the
 // characters of line order[k]; whether the judge takes it.
 std::string judged(const Problem& p, const int order[2]) {
-    std::string lines[2] = {p.answers[0].bytes, p.answers[1].bytes};
+    std::string lines[2] = {
+        p.answers[0].bytes,
+        (p.either_order ? std::string(1, EITHER_ORDER) : "") + p.answers[1].bytes};
     char* list[] = {nullptr, nullptr, lines[0].data(), lines[1].data(), nullptr};
     prepare_answers(list);
     for (int e = 0; e < 2; ++e) {
@@ -60,8 +62,10 @@ std::string typing_fault(const Problem& p) {
     const std::string fault = judged(p, as_written);
     if (!fault.empty())
         return "the answer typed into its blanks: " + fault;
-    if (p.answers[1].bytes.empty() || printed(p.answers[0].bytes) != printed(p.answers[1].bytes))
+    if (!p.either_order)
         return "";
+    if (printed(p.answers[0].bytes) != printed(p.answers[1].bytes))
+        return "two solutions in either order that print differently";
     const std::string other = judged(p, swapped);
     return other.empty() ? "" : "the answers typed in the other order: " + other;
 }

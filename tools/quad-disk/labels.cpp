@@ -4,13 +4,15 @@
 #include <algorithm>
 #include <cctype>
 
+#include "practice/answer_judge.h"
+
 namespace quad_disk {
 
 namespace {
 
 const char* const KIND_NAMES[] = {"problems", "steps", "examples", "list"};
 const char* const LABEL_NAMES[] = {"problem", "answer", "hint", "worked", "step",
-                                   "more",    "result", "name", "line"};
+                                   "more",    "result", "name", "line",   "either order"};
 
 struct Assembly {
     const std::vector<LabelledLine>& lines;
@@ -69,6 +71,10 @@ struct Assembly {
         }
         if (!take(i, Label::answer, 2, true)) {
             return false;
+        }
+        if (i < lines.size() && lines[i].label == Label::either) {
+            strings[3].insert(0, 1, EITHER_ORDER);
+            ++i;
         }
         std::size_t hints = i;
         take(i, Label::hint, 255, false);
@@ -220,6 +226,7 @@ bool label_fits(Kind kind, Label label) {
         case Label::answer:
         case Label::hint:
         case Label::worked:
+        case Label::either:
             return kind == Kind::problems;
         case Label::step:
             return kind == Kind::steps;

@@ -10,9 +10,12 @@
 
 namespace quad_disk {
 
-enum class Label { problem, answer, hint, worked, step, more, result, name, line };
+// either stands for the line "either order", which marks a problem's two answer
+// lines interchangeable; it is no string of its own.
+enum class Label { problem, answer, hint, worked, step, more, result, name, line, either };
 
-// A label's name as a source writes it, without its colon, and back; false for none.
+// A label's name as a source writes it, without its colon, and back; false for none
+// (either order is a line of its own, never a label).
 const char* label_name(Label label);
 bool parse_label(const std::string& name, Label& label);
 // Whether a kind of file takes the label, and how its text is read.

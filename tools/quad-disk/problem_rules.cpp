@@ -6,6 +6,7 @@
 #include "data/file_list.h"
 #include "data/record_file.h"
 #include "lesson/curriculum.h"
+#include "practice/answer_judge.h"
 #include "practice/problem_runner.h"
 #include "practice/problem_screen.h"
 #include "quad-disk/checker_rules.h"
@@ -117,11 +118,23 @@ void Checker::problems() {
                       std::to_string(TEXT_POOL_SIZE));
         }
         bool blank = false;
+        const bool either = !s[3].empty() && s[3][0] == EITHER_ORDER;
+        int lines_with_blanks = 0;
         for (int k = 0; k < n; ++k) {
-            large_line(r, k, s[k]);
+            // The order mark opens the second answer line and is no part of what is drawn.
+            const std::string line = k == 3 && either ? s[k].substr(1) : s[k];
+            if (line.find(EITHER_ORDER) != std::string::npos) {
+                error(r, k,
+                      "byte 6 marks answers in either order; it stands only at the start of the "
+                      "second answer line");
+                continue;
+            }
+            large_line(r, k, line);
             if (k == 2 || k == 3) {
-                blank |= std::any_of(s[k].begin(), s[k].end(),
-                                     [](char c) { return is_answer_blank(c); });
+                const bool has_blank = std::any_of(line.begin(), line.end(),
+                                                   [](char c) { return is_answer_blank(c); });
+                blank |= has_blank;
+                lines_with_blanks += has_blank;
                 if (s[k].size() >= ANSWER_SIZE) {
                     error(r, k,
                           std::to_string(s[k].size()) + " bytes; an answer line holds " +
@@ -131,6 +144,8 @@ void Checker::problems() {
         }
         if (!blank) {
             error(r, 2, "the answer lines have no blank for the student to type");
+        } else if (either && lines_with_blanks < 2) {
+            error(r, 3, "either order needs two answer lines with blanks");
         }
     }
     hints_of_listed_file();

@@ -243,6 +243,18 @@ struct Parser {
         pending.push_back({label, bytes, n});
     }
 
+    // The mark of two answer lines that may be typed in either order.
+    void either_order(int n) {
+        if (files.back().kind != Kind::problems) {
+            error(n, 0, "either order belongs to a problem, after its answer: lines");
+            return;
+        }
+        if (record_line == 0) {
+            record_line = n;
+        }
+        pending.push_back({Label::either, "", n});
+    }
+
     void line(int n, const std::string& raw) {
         std::size_t indent = 0;
         std::string t = trim(raw, indent);
@@ -256,11 +268,14 @@ struct Parser {
             error(n, 0, "a file NAME KIND line comes first" + meant(w[0], {"file"}));
         } else if (w[0] == "record") {
             record(n, w);
+        } else if (w.size() == 2 && w[0] == "either" && w[1] == "order") {
+            either_order(n);
         } else if (t.find(':') != std::string::npos) {
             labelled(n, indent, t);
         } else {
             // A misspelt keyword, or a label that lost its colon.
             std::string instead = meant(w[0], {"file", "record"});
+            instead = instead.empty() ? meant(t, {"either order"}) : instead;
             instead = instead.empty() ? meant(w[0] + ":", labels_of(files.back().kind)) : instead;
             error(n, 0, "expected file, record or LABEL: text" + instead);
         }

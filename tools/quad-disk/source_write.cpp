@@ -6,6 +6,7 @@
 
 #include "data/file_list.h"
 #include "lesson/curriculum.h"
+#include "practice/answer_judge.h"
 #include "practice/study_screen.h"
 #include "quad-disk/checker.h"
 #include "quad-disk/labels.h"
@@ -22,10 +23,14 @@ Lines problem_lines(const Strings& s) {
     if (s.size() < 4 || s.size() % 2 != 0) {
         return lines;
     }
+    const bool either = !s[3].empty() && s[3][0] == EITHER_ORDER;
     lines = {{Label::problem, s[0]},
              {Label::problem, s[1]},
              {Label::answer, s[2]},
-             {Label::answer, s[3]}};
+             {Label::answer, either ? s[3].substr(1) : s[3]}};
+    if (either) {
+        lines.emplace_back(Label::either, "");
+    }
     for (std::size_t k = 4; k < s.size(); ++k) {
         lines.emplace_back(k + 2 < s.size() ? Label::hint : Label::worked, s[k]);
     }
@@ -94,6 +99,11 @@ std::vector<std::string> written(Kind kind, const Lines& lines, const Strings& s
             continue;
         }
         auto [label, bytes] = lines[k];
+        if (label == Label::either) {
+            out.push_back(label_name(label));
+            parsed.push_back({label, "", 0});
+            continue;
+        }
         std::string text = decode_text(bytes, label_mode(kind, label));
         out.push_back(std::string(label_name(label)) + ":" + (text.empty() ? "" : " ") + text);
         std::string again;
@@ -205,7 +215,17 @@ std::string starting_source(const std::string& name, Kind kind,
                    "record 2\n"
                    "problem: factor.\n"
                    "problem: x^2 + 5x + 6\n"
-                   "answer: ([x+2])([x+3])\n" +
+                   "answer: ([x+2])([x+3])\n"
+                   "\n"
+                   "# The two solutions of one equation may be typed in either order: the\n"
+                   "# line either order after the answer lines says so. Other answer lines\n"
+                   "# are taken only each in its own place.\n"
+                   "record 3\n"
+                   "problem: solve by factoring.\n"
+                   "problem: x^2 - x - 6 = 0\n"
+                   "answer: x = [-][2]\n"
+                   "answer: x = [+][3]\n"
+                   "either order\n" +
                    (named_as_build ? BUILD_YOUR_SKILL_HINTS : SOLVE_IT_NOTE);
         case Kind::steps:
             return head +
