@@ -120,6 +120,47 @@ TEST(QuadDiskCommands, ExampleDiskBuildsChecksAndDumps) {
     }
 }
 
+// The first example of docs/source-format.md, saved under the name it is given and
+// run through the quad-disk commands shown under it, builds and checks clean.
+TEST(QuadDiskCommands, TheFormatsFirstExampleBuildsAndChecksClean) {
+    const std::string doc = contents(std::string(QC_SOURCE_DIR) + "/docs/source-format.md");
+    const std::size_t at = doc.find("## A first example");
+    ASSERT_NE(at, std::string::npos);
+    std::vector<std::string> blocks;  // the first two code blocks there: source and commands
+    for (std::size_t from = at; blocks.size() < 2;) {
+        const std::size_t open = doc.find("```\n", from);
+        ASSERT_NE(open, std::string::npos);
+        const std::size_t close = doc.find("```\n", open + 4);
+        ASSERT_NE(close, std::string::npos);
+        blocks.push_back(doc.substr(open + 4, close - open - 4));
+        from = close + 4;
+    }
+    const std::size_t name_at = doc.find("Put this in `", at) + 13;
+    const std::string name = doc.substr(name_at, doc.find('`', name_at) - name_at);
+    qc_test::TempDir dir;
+    std::ofstream(dir / name) << blocks[0];
+    std::istringstream commands(blocks[1]);
+    int run_commands = 0;
+    for (std::string line; std::getline(commands, line);) {
+        std::istringstream words(line);
+        std::string word;
+        words >> word;
+        if (word != "quad-disk")
+            continue;
+        std::vector<std::string> args;
+        while (words >> word)
+            args.push_back(args.empty() || word[0] == '-' ? word : dir / word);
+        Ran run = quad_disk(args);
+        EXPECT_EQ(run.status, 0) << line << "\n" << run.err;
+        EXPECT_EQ(run.err, "") << line;
+        if (args[0] == "check") {
+            EXPECT_EQ(run.out, "") << line;
+        }
+        ++run_commands;
+    }
+    EXPECT_EQ(run_commands, 2);
+}
+
 TEST(QuadDiskCommands, BuildWritesNothingWhenASourceIsFaulty) {
     qc_test::TempDir dir;
     std::ofstream(dir / "a.qd") << "file A.PRB problems\nproblem: 1\nanswer: [1]\n";
