@@ -68,6 +68,14 @@ class PracticeEndToEnd : public ::testing::TestWithParam<bool> {
         test_support::write_record_file(dir_ / "disk/SIGNED.ADD", solve);
         test_support::write_record_file(dir_ / "disk/LSIGNED.ADD", build);
         test_support::write_record_file(dir_ / "disk/FAC.GCF", {solve[0]});
+        // The study files: a steps text of two steps, two examples of two steps each,
+        // the first step's result on two lines.
+        test_support::write_record_file(dir_ / "disk/tSIGNED.ADD",
+                                        {{"&Count on from the", "first number.", "&The sum."}});
+        test_support::write_record_file(
+            dir_ / "disk/eSIGNED.ADD",
+            {{"2+3", "", "3 more than 2", "is 5", "x=" + fixed("5"), ""},
+             {"4+2", "", "2 more than 4", "is 6", "x=" + fixed("6"), ""}});
     }
 
     // The keys that answer problem n of the file right.
@@ -174,8 +182,6 @@ TEST_P(PracticeEndToEnd, RetakeOfThreeAndSeven) {
 
 // Both worked examples of a topic, stepped forward and back to the menus again.
 TEST_P(PracticeEndToEnd, StudyTheStepsForwardAndBack) {
-    if (!GetParam())
-        GTEST_SKIP() << "the small disk has no study files";
     // The steps text and the two examples as the viewer reads them, capitals kept.
     char* steps[32];
     char* examples[2][32];
