@@ -43,18 +43,21 @@ TEST(CourseForms, TwoSolutionsFitEachOthersBlanks) {
     const struct {
         const char* first;
         const char* second;
+        bool either_order;
         const char* fault;
     } cases[] = {
-        {"x = [-3]", "x = [+5]", ""},
-        {"x = [-11]", "x = [+0]", "too narrow"},
-        {"x = [+0]", "x = [+11]", "too narrow"},
-        {"x = [+2]", "y = [-10]", ""},  // x and y are never swapped
-        {"[2x]", "", ""},
+        {"x = [-3]", "x = [+5]", true, ""},
+        {"x = [-11]", "x = [+0]", true, "too narrow"},
+        {"x = [+0]", "x = [+11]", true, "too narrow"},
+        {"x = [+2]", "y = [-10]", false, ""},  // x and y are never swapped
+        {"x = [+2]", "y = [-1]", true, "print differently"},
+        {"[2x]", "", false, ""},
     };
     for (const auto& c : cases) {
         course::Problem p;
         p.answers[0].bytes = math_line(c.first);
         p.answers[1].bytes = math_line(c.second);
+        p.either_order = c.either_order;
         const std::string fault = course::typing_fault(p);
         if (*c.fault == '\0')
             EXPECT_EQ(fault, "") << c.first << " / " << c.second;
