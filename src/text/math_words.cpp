@@ -120,7 +120,9 @@ void tokenize(const char* line, const char* blanks, Tokens& k) {
             add(k, CLOSE, static_cast<unsigned char>(c), i, 1);
             ++i;
         } else {
-            if (c != ' ' && c != 0)
+            // A byte below 32 that is no markup (the mark of answers in either
+            // order) draws nothing, so it says nothing.
+            if (c > ' ')
                 add(k, SIGN, static_cast<unsigned char>(c), i, 1);
             ++i;
         }

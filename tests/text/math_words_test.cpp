@@ -40,6 +40,7 @@ TEST(MathWords, ALineReadsAsItWouldBeSaid) {
         {"x > -1", "x is greater than negative 1"},
         {"[-7]", "blank blank"},
         {"x^{[2]} - [81]", "x to the power blank minus blank blank"},
+        {"\x06x = [3]", "x equals blank"},  // the mark of answers in either order
         {"QUAD-CRUSHER!", "QUAD-CRUSHER!"},
         {"Nice going, Ann!", "Nice going, Ann!"},
     };
