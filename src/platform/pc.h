@@ -84,6 +84,10 @@ void printer_write(const char* text, int length);
 // Ends the report; its figures also become its line of the scores file.
 Printed printer_close(const ScoreLine& score);
 
+// Whether a report is offered to the student as a file to save (the web
+// page) rather than printed: the prompt before it asks for what will happen.
+bool printer_downloads();
+
 // The file name (without its folder) of the last report kept.
 const char* printer_report_name();
 

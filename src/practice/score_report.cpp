@@ -13,6 +13,7 @@
 #include "lesson/lesson_state.h"
 #include "lesson/number_text.h"
 #include "platform/aid.h"
+#include "platform/pc.h"
 #include "practice/problem_runner.h"
 #include "practice/report_printer.h"
 #include "text/print.h"
@@ -153,8 +154,13 @@ bool retake_wanted() {
 // of the list of missed problems. True for Enter; Esc goes back unprinted.
 bool printer_ready() {
     fill_pattern(155, 190, 4, 35, 0);
-    print_at(160, 9, "Be sure printer is on,");
-    print_at(170, 11, "then press <Ret>.");
+    if (pc::printer_downloads()) {
+        print_at(160, 8, "No printer on this page:");
+        print_at(170, 5, "press <Ret> to save the report,");
+    } else {
+        print_at(160, 9, "Be sure printer is on,");
+        print_at(170, 11, "then press <Ret>.");
+    }
     print_at(180, 12, "<ESC> to cancel.");
     return read_enter_or_esc();
 }

@@ -36,7 +36,7 @@ module.exports = (test, figures) => {
     await typeSettled(page, '<Esc>');
     assert.match(await screenText(page), /P to print\./);
     await typeSettled(page, 'P');
-    assert.match(await screenText(page), /Be sure printer is on/);
+    assert.match(await screenText(page), /No printer on this page:/);
     const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('Enter')]);
     assert.match(download.suggestedFilename(), /^report-\d{4}\.txt$/);
     const report = fs.readFileSync(await download.path(), 'latin1');

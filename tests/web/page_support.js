@@ -74,6 +74,11 @@ async function openPage(browser, url, demo = false) {
   page.on('pageerror', e => errors.push(e.message));
   const started = Date.now();
   await page.goto(url);
+  // A demo waits for a key to be heard.
+  if (demo) {
+    await page.waitForSelector('#hear', { state: 'visible' });
+    await page.keyboard.press('Space');
+  }
   await page.waitForFunction(() => window.Module && Module.framesDrawn > 0);
   const loadMs = Date.now() - started;
   if (!demo) await page.waitForFunction(() => Module._qc_settled_count() > 0);

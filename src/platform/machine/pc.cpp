@@ -205,6 +205,10 @@ Printed printer_close(const ScoreLine& score) {
     return printed;
 }
 
+bool printer_downloads() {
+    return machine().printer.downloads();
+}
+
 const char* printer_report_name() {
     const std::string& path = machine().printer.last_report();
     return path.c_str() + (path.rfind('/') + 1);

@@ -84,7 +84,8 @@ bool Printer::open() {
         return true;
     }
     std::fprintf(stderr, "quad-crusher: the report could not be written in %s: %s\n",
-                 folder_.c_str(), why == EEXIST ? "no free report name" : std::strerror(why));
+                 downloads_ ? "the page's memory" : folder_.c_str(),
+                 why == EEXIST ? "no free report name" : std::strerror(why));
     return false;
 }
 
@@ -108,15 +109,18 @@ Printed Printer::close(const ScoreLine& score) {
     if (error_ != 0) {
         std::remove(path_.c_str());
         std::fprintf(stderr, "quad-crusher: the report could not be written to %s: %s\n",
-                     path_.c_str(), std::strerror(error_));
+                     (downloads_ ? base_name(path_) : path_).c_str(), std::strerror(error_));
         path_.clear();
         return Printed::failed;
     }
-    std::fprintf(stderr, "quad-crusher: report saved in %s\n", path_.c_str());
+    if (downloads_)
+        std::fprintf(stderr, "quad-crusher: %s offered as a download\n", base_name(path_).c_str());
+    else
+        std::fprintf(stderr, "quad-crusher: report saved in %s\n", path_.c_str());
     const std::string not_counted = append_score(scores_file(), score);
     if (!not_counted.empty())
         std::fprintf(stderr, "quad-crusher: the score could not be added to %s: %s\n",
-                     scores_file().c_str(), not_counted.c_str());
+                     downloads_ ? SCORES_FILE : scores_file().c_str(), not_counted.c_str());
     if (!spool_)
         return Printed::saved;
     const std::string not_spooled = spool_report(path_);

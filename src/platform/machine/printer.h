@@ -23,6 +23,10 @@ class Printer {
         folder_ = std::move(folder);
         spool_ = spool;
     }
+    // Each report is offered to the student as a file to save (the web page),
+    // not kept in a folder they know: what is said of it names no folder.
+    void offer_downloads() { downloads_ = true; }
+    bool downloads() const { return downloads_; }
     // Starts a report; false when no file can be made for it.
     bool open();
     void write(const char* text, int length);
@@ -41,6 +45,7 @@ class Printer {
   private:
     std::string folder_ = "reports";
     bool spool_ = false;
+    bool downloads_ = false;
     std::FILE* file_ = nullptr;
     std::string path_;
     int error_ = 0;  // the errno of the first failed write, 0 while all went well

@@ -79,6 +79,7 @@ class Web final : public Backend, HostEvents, HostFrames, HostSound {
     explicit Web(Machine& machine)
         : machine_(machine), loop_(machine, PAGE_LOOP, *this, *this, *this) {
         ::mkdir(TEACHER_FOLDER, 0755);
+        machine.printer.offer_downloads();
         for (std::size_t drive = 0; drive < 3; ++drive)
             if (machine.drives.drives[drive].empty())
                 machine.drives.drives[drive] = TEACHER_FOLDER;

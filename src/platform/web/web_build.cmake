@@ -30,7 +30,7 @@ target_link_options(quad-crusher PRIVATE
     # The lesson's blocking waits sleep in the browser's event loop.
     -sASYNCIFY "-sASYNCIFY_IMPORTS=['qc_page_wait']"
     -sENVIRONMENT=web -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1
-    "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString']"
+    "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','addRunDependency','removeRunDependency']"
     -sMINIFY_HTML=0  # Debian's emscripten would look for a minifier it lacks
     "SHELL:--shell-file ${QC_WEB_DIR}/shell.html"
     ${QC_WEB_LIBRARY_OPTIONS}

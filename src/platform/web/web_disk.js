@@ -20,6 +20,15 @@ mergeInto(LibraryManager.library, {
     // a name kept.
     loadDisk: function (files) {
       var folder = QCDisk.folder, kept = {}, count = 0;
+      // The readable sources of a disk (.qd) are not the disk: the tutor reads
+      // the record files quad-disk builds from them.
+      var names = files.map(function (f) { return f.name.split(/[\\/]/).pop().toLowerCase(); });
+      if (names.indexOf('filefile') < 0 && names.some(function (n) { return /\.qd$/.test(n); })) {
+        QCDisk.diskNote('These are the sources of a disk (.qd files), which the tutor cannot read: ' +
+                        'build them with quad-disk first (quad-disk build *.qd -o my-disk), then ' +
+                        'pick the folder it makes.');
+        return;
+      }
       FS.readdir(folder).forEach(function (name) {
         if (name !== '.' && name !== '..') FS.unlink(folder + '/' + name);
       });

@@ -62,6 +62,8 @@ mergeInto(LibraryManager.library, {
     QCSound.rate = sampleRate;
     QCScreen.start();
     QCAccess.start();
+    // A key or tap before the start (a demo waits for one) lets it sound now.
+    if (navigator.userActivation && navigator.userActivation.hasBeenActive) QCSound.start();
     window.addEventListener('keydown', QCPage.onKey);
     window.addEventListener('pointerdown', QCSound.start);
   },
