@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "platform/host/score_file.h"
-#include "support/scoped.h"
+#include "support/fake_lp.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -33,25 +33,7 @@ pc::Printed print(pc::Printer& printer, const std::string& text, const pc::Score
     return printer.close(score);
 }
 
-// Puts a stand-in lp first on PATH for one scope.
-class FakeLp {
-  public:
-    FakeLp(const qc_test::TempDir& tmp, const std::string& script) {
-        if (!script.empty()) {
-            std::string lp = tmp.write("bin/lp", "#!/bin/sh\n" + script);
-            std::filesystem::permissions(lp, std::filesystem::perms::owner_all);
-        } else {
-            std::filesystem::create_directories(tmp / "bin");
-        }
-        const char* path = std::getenv("PATH");
-        // Without lp of its own, only the empty folder: no lp at all.
-        path_.set("PATH",
-                  tmp / "bin" + (script.empty() || path == nullptr ? "" : ":" + std::string(path)));
-    }
-
-  private:
-    qc_test::Environment path_;
-};
+using qc_test::FakeLp;
 
 TEST(Printer, ReportsAreNumberedNeverOverwrittenAndEndLinesInCrLf) {
     qc_test::TempDir tmp;

@@ -3,6 +3,8 @@
 // the backend made that the options ask for.
 #include "platform/boot/boot.h"
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -10,6 +12,7 @@
 
 #include "platform/headless/headless_backend.h"
 #include "platform/host/data_folder.h"
+#include "platform/host/process_setup.h"
 #include "platform/machine/machine_outputs.h"
 #include "platform/machine/pc_testing.h"
 #include "platform/options/folder_check.h"
@@ -18,25 +21,31 @@
 namespace pc {
 namespace {
 
-constexpr const char* VERSION = "quad-crusher 1.0.0";
+// The help or the version on standard output; one that does not reach it (a
+// full disk) is no success.
+int print(const std::string& text) {
+    errno = 0;
+    if (std::cout << text << std::flush)
+        return 0;
+    std::cerr << "quad-crusher: standard output: "
+              << (errno != 0 ? std::strerror(errno) : "a write failed") << "\n";
+    return 1;
+}
 
 int boot_machine(int argc, char** argv, bool in_process, const BackendMakers& makers,
                  std::optional<std::uint32_t> start_seed) {
+    prepare_process();
     Machine& m = new_machine();
     m.in_process = in_process;
     std::string error;
     if (!parse_options(argc, argv, m.options, error)) {
-        std::cerr << "quad-crusher: " << error << "\n" << usage_text(start_seed);
+        std::cerr << "quad-crusher: " << error << "\nTry 'quad-crusher --help'.\n";
         return 2;
     }
-    if (m.options.help) {
-        std::cout << usage_text(start_seed);
-        return 0;
-    }
-    if (m.options.version) {
-        std::cout << VERSION << "\n";
-        return 0;
-    }
+    if (m.options.help)
+        return print(usage_text(start_seed));
+    if (m.options.version)
+        return print(std::string("quad-crusher ") + QC_VERSION + "\n");
     if (!check_folders(m.options, error)) {
         std::cerr << "quad-crusher: " << error << "\n";
         return 2;

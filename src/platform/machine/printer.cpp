@@ -12,6 +12,7 @@
 
 #include "platform/host/score_file.h"
 #include "platform/host/spooler.h"
+#include "platform/machine/machine.h"
 
 namespace pc {
 namespace {
@@ -123,7 +124,9 @@ Printed Printer::close(const ScoreLine& score) {
                      downloads_ ? SCORES_FILE : scores_file().c_str(), not_counted.c_str());
     if (!spool_)
         return Printed::saved;
-    const std::string not_spooled = spool_report(path_);
+    // The time lp takes passes on the program's clock, so that a window goes
+    // on showing itself and taking events while lp runs.
+    const std::string not_spooled = spool_report(path_, [](std::int64_t ns) { charge(ns); });
     if (not_spooled.empty())
         return Printed::printed;
     std::fprintf(stderr, "quad-crusher: lp could not print %s: %s\n", base_name(path_).c_str(),

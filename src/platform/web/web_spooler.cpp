@@ -4,7 +4,7 @@
 
 namespace pc {
 
-std::string spool_report(const std::string&) {
+std::string spool_report(const std::string&, const std::function<void(std::int64_t)>&, int) {
     return "a web page has no print spooler";
 }
 
