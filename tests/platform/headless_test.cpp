@@ -156,7 +156,11 @@ TEST(Headless, BadOptionsEndWithStatusTwo) {
         EXPECT_EQ(pc::testing::start(options), 2) << options[0];
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("unknown option '--bogus'"), std::string::npos) << said;
-    EXPECT_NE(said.find("usage:"), std::string::npos);
+    // One line a mistake and the way to the help, not the whole of it.
+    EXPECT_NE(said.find("unknown option '--bogus'\nTry 'quad-crusher --help'.\n"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(said.find("usage:"), std::string::npos);
 }
 
 TEST(Headless, FramesAreSavedWhileTheScreenChanges) {
