@@ -195,4 +195,28 @@ module.exports = (test) => {
     assert(!(await page.isVisible('#hear')));
     await page.close();
   });
+
+  test('a page loaded once reloads without the network, and names what a home screen needs', async (browser, url) => {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', e => errors.push(e.message));
+    await page.goto(url);
+    await page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller !== null,
+      null, { timeout: 20000 });
+    const manifest = await page.evaluate(async () =>
+      (await fetch(document.querySelector('link[rel=manifest]').href)).json());
+    assert.strictEqual(manifest.name, 'QUAD-CRUSHER');
+    assert.strictEqual(manifest.display, 'standalone');
+    assert(manifest.icons.some(i => i.sizes === '256x256'), 'no large icon');
+    await context.setOffline(true);
+    await page.reload();
+    await page.waitForFunction(() => window.Module && Module._qc_settled_count && Module._qc_settled_count() > 0,
+      null, { timeout: 20000 });
+    assert.match(await screenText(page), /Name: <Enter>/);
+    await typeAll(page, START);
+    assert.match(await screenText(page), /SUBJECTS:/);
+    assert.deepStrictEqual(errors, []);
+    await context.close();
+  });
 };

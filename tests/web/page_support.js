@@ -46,7 +46,8 @@ function playwrightKey(token) {
 }
 
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.data': 'application/octet-stream' };
+                '.data': 'application/octet-stream', '.webmanifest': 'application/manifest+json',
+                '.png': 'image/png' };
 
 // A plain static server on a free port of localhost: the page needs nothing more.
 function serve() {

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The web page: the lesson and the web backend built by emscripten into
-# index.html, index.js, index.wasm and index.data (the data disk and the fonts).
+# index.html, index.js, index.wasm and index.data (the data disk and the fonts),
+# with the service worker (offline.js), manifest and icons that keep it offline.
 # The data disk is made by the native quad-disk, so a native build comes first
 # (scripts/build-web.sh does both).
 set(QC_NATIVE_BUILD "${CMAKE_SOURCE_DIR}/build" CACHE PATH "The native build whose data disk the page carries")
@@ -38,5 +39,11 @@ target_link_options(quad-crusher PRIVATE
     "SHELL:--exclude-file *.built"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/fonts/FLOW.SET@/FLOW.SET"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/fonts/LARGE.SET@/LARGE.SET")
+# The page offline and installed: its service worker, manifest and icons.
+add_custom_command(TARGET quad-crusher POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DWEB_OUT=${CMAKE_BINARY_DIR} -DWEB_DIR=${QC_WEB_DIR}
+            -DICONS=${CMAKE_SOURCE_DIR}/dist/icons -P ${QC_WEB_DIR}/offline_files.cmake
+    VERBATIM)
 set_property(TARGET quad-crusher APPEND PROPERTY LINK_DEPENDS
+    ${QC_WEB_DIR}/offline.js.in ${QC_WEB_DIR}/manifest.webmanifest
     ${QC_WEB_DIR}/shell.html ${QC_WEB_LIBRARIES} ${QC_NATIVE_BUILD}/disk/.built)
