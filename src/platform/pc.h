@@ -62,6 +62,12 @@ std::uint8_t port_in(int port);
 // regard to case. Returns a handle of 0 or more, or -1.
 int file_open(const char* dos_path);
 
+// Opens a font file by its plain name as file_open does, but takes the first
+// place that holds it bytes long: one of another size in the current directory
+// gives way to the font beside the program, said once on standard error. When
+// no place has it that long, the first that opens is taken. A handle, or -1.
+int font_open(const char* name, int bytes);
+
 // Reads up to count bytes; returns how many were read (0 at the end), -1 on error.
 int file_read(int handle, void* buffer, int count);
 

@@ -14,30 +14,24 @@ const char NARROW_GLYPHS[] = "Iijl*()[]|.!";
 
 namespace {
 
-// Reads a font file, which holds exactly size bytes. A file of any other size
-// is not a font of this program, and its glyphs would draw as garbage or half
-// blank: it counts as missing, and the buffer stays zero.
+// Reads a font file into its buffer: a short file as far as it goes, the rest
+// of the buffer left zero; a long one as far as the buffer holds. False when
+// the file cannot be opened, and the buffer is then zero.
 bool load_font(const char* name, std::uint8_t* font, int size) {
     std::memset(font, 0, size);
-    const int file = pc::file_open(name);
+    const int file = pc::font_open(name, size);
     if (file < 0) {
         return false;
     }
-    int got = 0;
-    while (got < size) {
+    for (int got = 0; got < size;) {
         const int n = pc::file_read(file, font + got, size - got);
         if (n <= 0 || n > size - got) {
             break;
         }
         got += n;
     }
-    std::uint8_t beyond = 0;
-    const bool whole = got == size && pc::file_read(file, &beyond, 1) == 0;
     pc::file_close(file);
-    if (!whole) {
-        std::memset(font, 0, size);
-    }
-    return whole;
+    return true;
 }
 
 bool in_table(const char* table, int ch) {

@@ -14,8 +14,8 @@ extern std::uint8_t large_font[LARGE_FONT_BYTES];
 extern const char LARGE_ALPHABET[];  // 80 characters, in glyph order
 extern const char NARROW_GLYPHS[];   // the twelve one-column large glyphs
 
-// Reads both font files; a missing or broken one is said on standard output and
-// stays blank.
+// Reads both font files, each as far as it goes and its buffer holds; a missing
+// one is said on standard output and stays blank.
 void load_fonts();
 bool in_large_alphabet(int ch);  // the large font draws it (bit 7 ignored)
 int large_glyph_index(int ch);   // position in LARGE_ALPHABET, or -1

@@ -92,19 +92,54 @@ TEST(HostFile, APlainNameFallsBackPastABrokenEntryInTheCurrentFolder) {
     }
 }
 
-TEST(HostFile, AFontIsReadOnlyWhenItHasItsSize) {
+// A font of another size in the current folder gives way to one of its size
+// beside the program, and says so; where no place has one of its size, the
+// first there is loads as far as it goes.
+TEST(HostFile, AFontOfAnotherSizeGivesWayToOneOfItsSize) {
     TempDir tmp;
     pc::DosDrives drives;
-    drives.data_folder = tmp.path();
-    std::uint8_t font[8] = {};
-    for (std::size_t size : {0, 7, 9, 100}) {
-        tmp.write("FONT", std::string(size, 'x'));
-        EXPECT_FALSE(pc::read_font_file("FONT", drives, font, sizeof font)) << size;
+    drives.data_folder = tmp / "prog";
+    const struct {
+        const char* here;    // the current folder's FONT, nullptr for none
+        const char* beside;  // the program's
+        const char* read;    // what is read, padded with '.' to the font's 8 bytes
+        bool noted;
+    } cases[] = {
+        {"01234567", "ABCDEFGH", "01234567", false},  {"0123", "ABCDEFGH", "ABCDEFGH", true},
+        {"0123456789", "ABCDEFGH", "ABCDEFGH", true}, {"0123", "ABC", "0123....", false},
+        {"0123", nullptr, "0123....", false},         {nullptr, "ABCDEFGHIJ", "ABCDEFGH", false},
+        {"", "ABCDEFGH", "ABCDEFGH", true},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(tmp / "here");
+        fs::remove_all(tmp / "prog");
+        fs::create_directories(tmp / "here");
+        fs::create_directories(tmp / "prog");
+        if (c.here != nullptr)
+            tmp.write("here/FONT", c.here);
+        if (c.beside != nullptr)
+            tmp.write("prog/font", c.beside);
+        qc_test::InFolder here(tmp / "here");
+        std::string note;
+        int fd = pc::open_font_file("FONT", drives, 8, note);
+        ASSERT_GE(fd, 0) << c.here;
+        close(fd);
+        EXPECT_EQ(!note.empty(), c.noted) << c.here << ": " << note;
+        std::uint8_t font[8];
+        ASSERT_TRUE(pc::read_font_file("FONT", drives, font, sizeof font));
+        std::string read(font, font + sizeof font);
+        for (char& b : read)
+            b = b == 0 ? '.' : b;
+        EXPECT_EQ(read, c.read) << c.here;
     }
-    EXPECT_EQ(font[0], 0);
-    tmp.write("FONT", "01234567");
-    EXPECT_TRUE(pc::read_font_file("FONT", drives, font, sizeof font));
-    EXPECT_EQ(font[7], '7');
+    std::string note;
+    fs::remove_all(tmp / "here");
+    fs::create_directories(tmp / "here");
+    tmp.write("here/FONT", "0123");
+    tmp.write("prog/FONT", "ABCDEFGH");
+    qc_test::InFolder here(tmp / "here");
+    close(pc::open_font_file("FONT", drives, 8, note));
+    EXPECT_NE(note.find("is 4 bytes, not 8: took "), std::string::npos) << note;
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 // Loading the two font files from the current directory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/machine/pc_testing.h"
+#include "support/process.h"
 #include "support/scoped.h"
 #include "support/temp_dir.h"
 #include "text/font.h"
@@ -39,19 +41,26 @@ TEST_F(FontLoad, FilesOfTheirSizeLoadWhateverTheCaseOfTheirNames) {
     EXPECT_EQ(large_font[LARGE_FONT_BYTES - 1], 0xA5);
 }
 
-// A file of another size is no font of the program: it is refused as a
-// missing one is, and leaves a blank font rather than half a glyph set.
-TEST_F(FontLoad, AFileOfAnotherSizeCountsAsMissing) {
-    for (int off : {-4, 1, -SMALL_FONT_BYTES}) {
-        write("FLOW.SET", std::size_t(SMALL_FONT_BYTES + off));
-        write("LARGE.SET", std::size_t(LARGE_FONT_BYTES + off));
+// A file of another size loads as far as it goes and its buffer holds, the
+// rest of the buffer zero: a FLOW.SET four bytes short leaves the last four
+// rows of the glyph of code 127 blank.
+TEST_F(FontLoad, AFileOfAnotherSizeLoadsAsFarAsItGoes) {
+    const struct {
+        int off;
+        int loaded;  // bytes of the file in each buffer, at most its size
+    } cases[] = {{-4, -4}, {1, 0}, {500, 0}, {-SMALL_FONT_BYTES, -SMALL_FONT_BYTES}};
+    for (const auto& c : cases) {
+        small_font[SMALL_FONT_BYTES - 1] = 1;
+        write("FLOW.SET", std::size_t(SMALL_FONT_BYTES + c.off));
+        write("LARGE.SET", std::size_t(LARGE_FONT_BYTES + c.off));
         testing::internal::CaptureStdout();
         load_fonts();
-        EXPECT_EQ(testing::internal::GetCapturedStdout(),
-                  "err: couldn't open FLOW.SET\nerr: couldn't open LARGE FONT\n")
-            << off;
-        EXPECT_EQ(small_font[0], 0) << off;
-        EXPECT_EQ(large_font[0], 0) << off;
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << c.off;
+        const int small_end = SMALL_FONT_BYTES + c.loaded, large_end = LARGE_FONT_BYTES + c.loaded;
+        for (int i = 0; i < SMALL_FONT_BYTES; ++i)
+            ASSERT_EQ(small_font[i], i < small_end ? 0xA5 : 0) << c.off << " byte " << i;
+        for (int i = 0; i < LARGE_FONT_BYTES; ++i)
+            ASSERT_EQ(large_font[i], i < large_end ? 0xA5 : 0) << c.off << " byte " << i;
     }
 }
 
@@ -64,6 +73,23 @@ TEST_F(FontLoad, MissingFilesSayWhichAndLeaveBlankFonts) {
               "err: couldn't open FLOW.SET\nerr: couldn't open LARGE FONT\n");
     EXPECT_EQ(small_font[8], 0);
     EXPECT_EQ(large_font[8], 0);
+}
+
+// The program run where a short FLOW.SET lies in the current folder takes the
+// one beside it instead, says so once, and draws its text with it.
+TEST_F(FontLoad, AShortFontHereGivesWayToTheOneBesideTheProgram) {
+    write("FLOW.SET", SMALL_FONT_BYTES - 4);
+    const pid_t pid =
+        qc_test::spawn({std::string(QC_BUILD_DIR) + "/quad-crusher", "--backend", "headless",
+                        "--keys", "<shot:name>", "--screen-text", dir_ / "screen.txt"},
+                       {}, dir_ / "errors.txt");
+    ASSERT_GE(pid, 0);
+    EXPECT_EQ(qc_test::wait_status(pid), 3);  // the keys end at the name question
+    const std::string errors = qc_test::contents(dir_ / "errors.txt");
+    EXPECT_EQ(errors.rfind("quad-crusher: ./FLOW.SET is 1020 bytes, not 1024: took ", 0), 0u)
+        << errors;
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_NE(qc_test::contents(dir_ / "screen.txt").find("65 2 Name: <Enter>"), std::string::npos);
 }
 
 }  // namespace

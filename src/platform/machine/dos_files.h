@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "platform/host/dos_path.h"
@@ -24,12 +25,17 @@ class FileTable {
 
     // A handle for the file a DOS path names (see open_dos_file), or -1.
     int open(std::string_view dos_path, const DosDrives& drives);
+    // A handle for a font file (see open_font_file), or -1.
+    int open_font(std::string_view name, const DosDrives& drives, std::size_t bytes,
+                  std::string& note);
     int read(int handle, void* buffer, int count);
     bool seek(int handle, long offset);
     void close(int handle);
     void close_all();
 
   private:
+    // A handle for the open descriptor fd, or -1 (fd closed) when none is free.
+    int adopt(int fd);
     // The open file of a handle; null for one out of range or not open.
     std::FILE* file(int handle) const;
     std::array<std::FILE*, MAX_FILES> files_{};
@@ -41,8 +47,17 @@ class FileTable {
 // directory does not hide a good font beside the program.
 int open_dos_file(std::string_view dos_path, const DosDrives& drives);
 
+// A descriptor of the font file a plain name stands for: the first place (see
+// plain_name_folders) whose file is bytes long, so that a file of another size
+// in the current directory gives way to the font beside the program, as a
+// broken entry there does; when no place has one of that size, the first file
+// that opens, which loads as far as it goes. -1 when none opens. note is the
+// line to say when a file of another size was passed over, else empty.
+int open_font_file(std::string_view name, const DosDrives& drives, std::size_t bytes,
+                   std::string& note);
+
 // Reads the font file a plain name stands for, found as the lesson finds it,
-// into font; false unless the file holds exactly size bytes.
+// into font: up to size bytes, the rest left zero. False when none opens.
 bool read_font_file(std::string_view name, const DosDrives& drives, std::uint8_t* font,
                     std::size_t size);
 

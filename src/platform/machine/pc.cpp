@@ -167,6 +167,17 @@ int file_open(const char* dos_path) {
     return machine().files.open(std::string_view(dos_path, length), machine().drives);
 }
 
+int font_open(const char* name, int bytes) {
+    if (name == nullptr || bytes < 0)
+        return -1;
+    std::string note;
+    int handle = machine().files.open_font(std::string_view(name, strnlen(name, MAX_DOS_PATH + 1)),
+                                           machine().drives, static_cast<std::size_t>(bytes), note);
+    if (!note.empty())
+        std::cerr << "quad-crusher: " << note << "\n";
+    return handle;
+}
+
 int file_read(int handle, void* buffer, int count) {
     return machine().files.read(handle, buffer, count);
 }

@@ -16,10 +16,7 @@ Screenshots::Screenshots(Machine& machine) : machine_(machine) {
     if (read_font_file("FLOW.SET", machine.drives, font.data(), font.size()))
         reader_.emplace(font.data());
     else
-        std::fprintf(stderr,
-                     "quad-crusher: --screen-text: no FLOW.SET of %d bytes found, no text is "
-                     "read\n",
-                     FONT_BYTES);
+        std::fprintf(stderr, "quad-crusher: --screen-text: no FLOW.SET found, no text is read\n");
 }
 
 void Screenshots::save(const std::string& name) {
