@@ -141,6 +141,16 @@ TEST(ScoresRead, ALineThatIsNotARunIsNamedAndSkipped) {
     EXPECT_NE(headless.notes[0].find("class/scores.csv:1: skipped: no header line"),
               std::string::npos);
     EXPECT_TRUE(headless.runs.empty());
+    // A file that is no scores file at all is not named line by line.
+    std::string noise = OLD_HEADER;
+    for (int k = 0; k < 25; ++k) {
+        noise += "\x7f\"ELF\r\n";
+    }
+    const Read binary = read(noise + good);
+    ASSERT_EQ(binary.notes.size(), 21u);
+    EXPECT_EQ(binary.notes[19].rfind("class/scores.csv:21: skipped: ", 0), 0u);
+    EXPECT_EQ(binary.notes[20], "class/scores.csv: skipped 5 lines more");
+    EXPECT_EQ(binary.runs.size(), 1u);
     // Nothing attempted is no result, and no fault.
     Read none = read(OLD_HEADER + "\"Bo\",\"\",\"Factor\",,,0,0,0,\"\"\r\n");
     EXPECT_TRUE(none.notes.empty());

@@ -18,7 +18,10 @@ constexpr Column REQUIRED[] = {NAME, FILE, ATTEMPTED, CORRECT, PERCENTAGE};
 // no line ends from being taken for one line.
 constexpr std::size_t MAX_LINE = 4096;
 constexpr std::size_t MAX_FIELDS = 64;
-// More problems than a file holds records, and more runs than a sitting makes.
+// The lines of a file named as skipped: past these, a file that is no scores
+// file (a binary one under that name) is summed up in one line.
+constexpr int MAX_NOTED = 20;
+// Far beyond the records of a file and the problems a run attempts.
 constexpr int MAX_PROBLEM = 65535;
 constexpr int MAX_ATTEMPTED = 100000;
 
@@ -202,6 +205,12 @@ void read_score_text(const std::string& path, std::string_view text, std::vector
     bool header = false;
     std::vector<std::string> fields;
     int number = 0;
+    int skipped = 0;
+    auto skip = [&](const std::string& why) {
+        if (++skipped <= MAX_NOTED) {
+            notes.push_back(path + ":" + std::to_string(number) + ": skipped: " + why);
+        }
+    };
     while (!text.empty()) {
         ++number;
         const std::size_t end = text.find('\n');
@@ -210,18 +219,17 @@ void read_score_text(const std::string& path, std::string_view text, std::vector
         if (!line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
         }
-        const std::string where = path + ":" + std::to_string(number) + ": ";
         std::string why;
         if (trimmed(line).empty()) {
             continue;
         }
         if (end == std::string_view::npos) {
             // The tutor ends every line: this one is cut short, or still being written.
-            notes.push_back(where + "skipped: cut short, the line has no end");
+            skip("cut short, the line has no end");
         } else if (line.size() > MAX_LINE) {
-            notes.push_back(where + "skipped: longer than " + std::to_string(MAX_LINE) + " bytes");
+            skip("longer than " + std::to_string(MAX_LINE) + " bytes");
         } else if (!split_fields(line, fields, why)) {
-            notes.push_back(where + "skipped: " + why);
+            skip(why);
         } else if (Places named{}; header_places(fields, named)) {
             // The first line, or a header again (files put end to end).
             places = named;
@@ -231,14 +239,16 @@ void read_score_text(const std::string& path, std::string_view text, std::vector
             for (Column c : REQUIRED) {
                 names += (names.empty() ? "" : ", ") + std::string(SCORE_COLUMNS[c]);
             }
-            notes.push_back(where + "skipped: no header line names the columns (" + names +
-                            "); the file is not read");
+            skip("no header line names the columns (" + names + "); the file is not read");
             return;
         } else if (ScoreRun run; !read_run(fields, places, run, why)) {
-            notes.push_back(where + "skipped: " + why);
+            skip(why);
         } else if (run.attempted > 0) {
             runs.push_back(std::move(run));
         }
+    }
+    if (skipped > MAX_NOTED) {
+        notes.push_back(path + ": skipped " + std::to_string(skipped - MAX_NOTED) + " lines more");
     }
 }
 
