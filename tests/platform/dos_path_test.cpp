@@ -2,6 +2,8 @@
 #include "platform/host/dos_path.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include "support/scoped.h"
 #include "support/temp_dir.h"
@@ -67,6 +69,12 @@ TEST_F(DosPath, TypedHostPathsAndUnmappedDrives) {
         qc_test::Environment env;
         env.set("HOME", tmp.path());
         EXPECT_EQ(find("~/Disk/FAC.GCF").value_or("none"), tmp / "disk/FAC.GCF");
+        // Without $HOME, "~" is the passwd entry's home, never the root.
+        env.unset("HOME");
+        const passwd* entry = getpwuid(getuid());
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(pc::host_folder("~\\class-disk\\FILEFILE", drives),
+                  std::string(entry->pw_dir) + "/class-disk");
     }
 
     // An unmapped drive is the current directory.

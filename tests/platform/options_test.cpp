@@ -2,6 +2,8 @@
 #include "platform/options/options.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -70,6 +72,49 @@ TEST(Options, ValuesComeAsTheNextWordOrAfterAnEqualsSign) {
         std::string error;
         EXPECT_TRUE(parse(c.words, options, error)) << c.what << ": " << error;
         EXPECT_TRUE(c.holds(options)) << c.what;
+    }
+}
+
+// A folder typed with a leading ~ is in the home folder, after "=" too, where
+// a shell leaves it as typed; with no $HOME, the passwd entry's home.
+TEST(Options, AFolderThatBeginsWithATildeIsInTheHomeFolder) {
+    const passwd* entry = getpwuid(getuid());
+    ASSERT_NE(entry, nullptr);
+    const std::string passwd_home = entry->pw_dir;
+    const struct {
+        const char* home;  // $HOME, or null for none
+        std::vector<std::string> words;
+        std::function<std::string(const pc::Options&)> folder;
+        std::string expected;
+    } cases[] = {
+        {"/home/ann",
+         {"--drive", "A=~/class-disk"},
+         [](auto& o) { return o.drives[0]; },
+         "/home/ann/class-disk"},
+        {"/home/ann", {"--drive=b=~"}, [](auto& o) { return o.drives[1]; }, "/home/ann"},
+        {"/home/ann", {"--disk=~/x"}, [](auto& o) { return o.disk; }, "/home/ann/x"},
+        {"/home/ann",
+         {"--printer=~/papers"},
+         [](auto& o) { return o.printer_dir; },
+         "/home/ann/papers"},
+        {"/home/ann", {"--disk", "~bob/x"}, [](auto& o) { return o.disk; }, "~bob/x"},
+        {"/home/ann", {"--disk", "a~/x"}, [](auto& o) { return o.disk; }, "a~/x"},
+        {nullptr,
+         {"--drive", "C=~/class-disk"},
+         [](auto& o) { return o.drives[2]; },
+         passwd_home + "/class-disk"},
+        {"relative", {"--disk", "~"}, [](auto& o) { return o.disk; }, passwd_home},
+    };
+    for (const auto& c : cases) {
+        Environment env;
+        if (c.home != nullptr)
+            env.set("HOME", c.home);
+        else
+            env.unset("HOME");
+        pc::Options options;
+        std::string error;
+        EXPECT_TRUE(parse(c.words, options, error)) << c.words[0] << ": " << error;
+        EXPECT_EQ(c.folder(options), c.expected) << c.words[0];
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <cstring>
@@ -106,16 +107,26 @@ TEST(Printer, AReportThatCannotBeWrittenWholeIsRemoved) {
     EXPECT_EQ(contents(tmp / "reports/scores.csv"), scores);  // not counted either
 }
 
-TEST(Printer, AFolderThatCannotBeMadeFailsTheOpen) {
+// A reports folder that cannot be made fails the open, and standard error says
+// why the folder could not be made: under a file, or where the system allows
+// no folder (sysfs: permission denied or not permitted, as a read-only file
+// system would be), never that the report's file is missing.
+TEST(Printer, AFolderThatCannotBeMadeFailsTheOpenAndSaysWhy) {
     qc_test::TempDir tmp;
     tmp.write("file", "");
-    pc::Printer printer;
-    printer.configure(tmp / "file/reports", false);
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(printer.open());
-    printer.write("lost", 4);  // harmless after a failed open
-    EXPECT_EQ(printer.close(ANN), pc::Printed::failed);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("Not a directory"), std::string::npos);
+    for (const std::string& folder : {tmp / "file/reports", std::string("/sys/qc-reports")}) {
+        errno = 0;
+        ASSERT_NE(mkdir(folder.c_str(), 0755), 0) << folder;
+        const std::string why = std::strerror(errno);
+        pc::Printer printer;
+        printer.configure(folder, false);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(printer.open()) << folder;
+        printer.write("lost", 4);  // harmless after a failed open
+        EXPECT_EQ(printer.close(ANN), pc::Printed::failed);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "quad-crusher: the report could not be written in " + folder + ": " + why + "\n");
+    }
 }
 
 TEST(Printer, AnUnfinishedReportIsRemoved) {

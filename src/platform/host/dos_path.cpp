@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/host/home_folder.h"
+
 namespace pc {
 namespace {
 
@@ -82,8 +84,10 @@ Start start_of(std::string_view dos_path, const DosDrives& drives) {
         if (c == '\\')
             c = '/';
     if (dos_path[0] == '~') {
-        const char* home = std::getenv("HOME");
-        return {home != nullptr ? home : "", path.substr(1), true};
+        // With no home folder to be found, "~" is a folder's name like any
+        // other, as the shell leaves it; never the root.
+        const std::string home = home_folder();
+        return {home.empty() ? "~" : home, path.substr(1), true};
     }
     if (dos_path[0] == '/')
         return {"", path, true};

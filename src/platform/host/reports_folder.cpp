@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/host/reports_folder.h"
 
-#include <pwd.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "platform/host/home_folder.h"
 #include "platform/host/host_file.h"
 
 namespace pc {
@@ -16,15 +16,6 @@ namespace {
 constexpr const char* REPORTS_FOLDER_NAME = "QUAD-CRUSHER reports";
 // user-dirs.dirs holds a line a folder; anything far larger is not one.
 constexpr std::size_t MAX_USER_DIRS_BYTES = 64 * 1024;
-
-std::string home_folder() {
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] == '/')
-        return home;
-    const passwd* entry = getpwuid(getuid());
-    return entry != nullptr && entry->pw_dir != nullptr && entry->pw_dir[0] == '/' ? entry->pw_dir
-                                                                                   : "";
-}
 
 std::string read_small_file(const std::string& path) {
     std::string text;

@@ -63,8 +63,11 @@ bool Printer::open() {
     // O_EXCL: a report written meanwhile by another run is never overwritten;
     // O_NOFOLLOW: nor is a file a link in the folder points at.
     long long n = next_number(folder_);
-    int why = 0;
-    for (long long tries = 0; tries < MAX_TRIES; ++tries, n = n < MAX_REPORT_NUMBER ? n + 1 : 1) {
+    // A folder that could not be made says why (read-only, not allowed), not
+    // that the report's file is missing from it.
+    int why = ec.value();
+    for (long long tries = 0; !ec && tries < MAX_TRIES;
+         ++tries, n = n < MAX_REPORT_NUMBER ? n + 1 : 1) {
         char name[32];
         std::snprintf(name, sizeof name, "report-%04lld.txt", n);
         std::string path = folder_ + "/" + name;

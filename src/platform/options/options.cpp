@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/host/data_folder.h"
+#include "platform/host/home_folder.h"
 #include "platform/options/options_check.h"
 
 namespace pc {
@@ -166,14 +167,14 @@ bool Parsing::take(int id, const std::string& value) {
                 value.size() < 3 ? 0 : std::toupper(static_cast<unsigned char>(value[0]));
             if (letter < 'A' || letter > 'C' || value[1] != '=')
                 return fail("--drive is X=DIR (A, B or C, '=', a folder), not '" + value + "'");
-            options.drives[static_cast<std::size_t>(letter - 'A')] = value.substr(2);
+            options.drives[static_cast<std::size_t>(letter - 'A')] = expand_home(value.substr(2));
             return true;
         }
         case PRINTER:
             if (value == "lp")
                 options.printer_lp = true;
             else
-                options.printer_dir = value;
+                options.printer_dir = expand_home(value);
             return true;
         case DEMO: {
             static constexpr std::string_view DEMOS[] = {"fireworks0", "fireworks1", "finale",
@@ -194,7 +195,7 @@ bool Parsing::take(int id, const std::string& value) {
             options.keys_given = true;
             return true;
         case DISK:
-            options.disk = value;
+            options.disk = expand_home(value);
             return true;
         case SCREENSHOTS:
             options.screenshots = value;

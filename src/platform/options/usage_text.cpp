@@ -33,7 +33,8 @@ constexpr const char* USAGE_TO_SEED = R"(usage: quad-crusher [options]
 constexpr const char* USAGE_FROM_SEED = R"(
   -h, --help               this text
   --version                the program's version
-A value follows its option as the next word or after '=' (--scale=4).
+A value follows its option as the next word or after '=' (--scale=4). A DIR that begins
+with ~ is in the home folder (--drive A=~/class-disk).
 Each printed report is also counted in scores.csv, one line a report, in the same folder.
 Exit status: 0 after the farewell, 1 on a failure, 2 for bad options, 3 when the headless
 key script runs out while the program waits for a key.
