@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "course-gen/course.h"
+#include "course-gen/topic_records.h"
 #include "course-gen/verify.h"
 #include "data/record_file.h"
 #include "lesson/curriculum.h"
@@ -108,12 +109,12 @@ TEST(CourseDisk, HoldsTheGeneratorsRecordsByteForByte) {
 // A topic's four files as the build wrote them, read back with the program's own
 // record reader, as the runner and the viewer read them.
 course::TopicFiles topic_from_disk(int number) {
-    course::TopicFiles t;
-    t.number = number;
-    t.name = file_names[number];
-    auto records = [](const std::string& name, int n) {
-        std::vector<std::vector<std::string>> out;
-        for (int r = 1; r <= n; ++r) {
+    auto records = [](const std::string& name) {
+        // The study files keep their capitals; problem files are folded.
+        keep_case = name[0] == 't' || name[0] == 'e' ? 1 : 0;
+        course::Records out;
+        const int count = count_records(("\\" + name).c_str());
+        for (int r = 1; r <= count; ++r) {
             char* list[PROBLEM_SLOTS];
             reset_text_pool();
             out.emplace_back();
@@ -122,40 +123,10 @@ course::TopicFiles topic_from_disk(int number) {
             for (int k = 0; k < PROBLEM_SLOTS && list[k] != nullptr; ++k)
                 out.back().push_back(list[k]);
         }
+        keep_case = 0;
         return out;
     };
-    auto line = [](const std::string& bytes) {
-        course::MathLine l;
-        l.bytes = bytes;
-        return l;
-    };
-    for (int build = 0; build < 2; ++build) {
-        const std::string name = (build ? "L" : "") + t.name;
-        for (const auto& strings : records(name, count_records(("\\" + name).c_str()))) {
-            course::Problem p;
-            for (std::size_t k = 0; k < strings.size(); ++k) {
-                if (k < 2)
-                    p.lines[k] = line(strings[k]);
-                else if (k == 3 && strings[k].rfind(EITHER_ORDER, 0) == 0) {
-                    p.answers[1] = line(strings[k].substr(1));
-                    p.either_order = true;
-                } else if (k < 4)
-                    p.answers[k - 2] = line(strings[k]);
-                else
-                    p.hints.push_back(line(strings[k]));
-            }
-            (build ? t.build : t.solve).push_back(p);
-        }
-    }
-    keep_case = 1;
-    const auto steps = records("t" + t.name, 1);
-    t.steps = steps.front();
-    const auto examples = records("e" + t.name, 2);
-    for (int k = 0; k < 2; ++k)
-        for (const std::string& bytes : examples[static_cast<std::size_t>(k)])
-            t.examples[k].push_back(line(bytes));
-    keep_case = 0;
-    return t;
+    return course::topic_of(number, records);
 }
 
 // The course check of every answer, hint and worked-example step, on the disk

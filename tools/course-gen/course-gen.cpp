@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr unsigned long long DEFAULT_SEED = 1;
-
 int usage() {
     std::cerr << "usage: course-gen [--seed N] [-o DIR]\n";
     return 2;
@@ -25,7 +23,7 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    unsigned long long seed = DEFAULT_SEED;
+    unsigned long long seed = course::BUNDLED_SEED;
     std::filesystem::path out = "course";
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];

@@ -11,6 +11,9 @@
 
 namespace course {
 
+// The seed of the bundled course (course/ holds what it makes).
+constexpr std::uint64_t BUNDLED_SEED = 1;
+
 constexpr int SOLVE_COUNT = 30;
 constexpr int BUILD_COUNT = 20;
 

@@ -16,6 +16,8 @@ const char USAGE[] =
     "  new NAME [--kind KIND]   write NAME.qd, a commented source to start from\n"
     "  scores [--html FILE] PATH...\n"
     "                           sum up the scores.csv files of a class\n"
+    "  generate [--seed N] [--topics LIST] -o DIR\n"
+    "                           write a new course disk, checked, drawn from seed N\n"
     "  --version                the tool's version\n"
     "\n"
     "KIND is problems, steps, examples or list. 'quad-disk COMMAND --help' says more;\n"
@@ -66,6 +68,21 @@ const char SCORES_HELP[] =
     "  --html FILE  write the summary as one web page instead: the same tables and a\n"
     "               chart a topic of each student's best and last result beside the\n"
     "               class's medians; it needs no network and prints on A4\n";
+
+const char GENERATE_HELP[] =
+    "usage: quad-disk generate [--seed N] [--topics LIST] -o DIR\n"
+    "Writes into DIR a whole data disk of the built-in course with problems of its\n"
+    "own: for every topic its Solve It and Build Your Skill problems and its study\n"
+    "files, drawn from the seed N. The same seed always gives the same disk, byte\n"
+    "for byte, so a set can be made again; without --seed a seed is chosen and\n"
+    "said. Seed 1 is the bundled course. Give each class or student a seed of its\n"
+    "own, and the answers of one set are no use in another.\n"
+    "  --topics LIST  only these topics drawn anew (the others are the bundled\n"
+    "                 course's): file names or numbers, as FAC.POL,FIRST.FAC or 13,19\n"
+    "Every answer, hint and worked step is worked out again before anything is\n"
+    "written. DIR (made if missing) may hold nothing but the files a course disk\n"
+    "has; nothing is written on any error. Run the tutor on the disk with\n"
+    "'quad-crusher --disk DIR'.\n";
 
 int usage_error(std::ostream& err, const std::string& command, const std::string& fault) {
     err << "quad-disk " << command << ": " << fault << "\nTry 'quad-disk " << command

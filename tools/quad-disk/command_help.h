@@ -14,6 +14,7 @@ extern const char DUMP_HELP[];
 extern const char CHECK_HELP[];
 extern const char NEW_HELP[];
 extern const char SCORES_HELP[];
+extern const char GENERATE_HELP[];
 
 // A command given wrongly: one line that says what is wrong, and where help is.
 // Returns the exit status of wrong arguments, 2.

@@ -10,6 +10,7 @@
 #include "quad-disk/command_help.h"
 #include "quad-disk/disk_io.h"
 #include "quad-disk/disk_load.h"
+#include "quad-disk/generate.h"
 #include "quad-disk/messages.h"
 #include "quad-disk/score_command.h"
 #include "quad-disk/source.h"
@@ -246,11 +247,10 @@ int run_command(const std::vector<std::string>& args, std::ostream& out, std::os
         const char* help;
         int (*run)(const std::vector<std::string>&, std::ostream&, std::ostream&);
     };
-    const Command commands[] = {{"build", BUILD_HELP, build},
-                                {"dump", DUMP_HELP, dump},
-                                {"check", CHECK_HELP, check},
-                                {"new", NEW_HELP, new_source},
-                                {"scores", SCORES_HELP, scores}};
+    const Command commands[] = {
+        {"build", BUILD_HELP, build},    {"dump", DUMP_HELP, dump},
+        {"check", CHECK_HELP, check},    {"new", NEW_HELP, new_source},
+        {"scores", SCORES_HELP, scores}, {"generate", GENERATE_HELP, generate}};
     if (command == "--help" || command == "-h" || command == "help") {
         out << USAGE;
         return 0;

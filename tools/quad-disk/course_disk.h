@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A whole course disk made from a seed: what `quad-disk generate` writes, and
+// what the tutor runs on when it is asked for the course of a seed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "quad-disk/disk_io.h"
+#include "quad-disk/source.h"
+
+namespace quad_disk {
+
+// The topic numbers (1 up) of a list such as "FAC.POL,19": the curriculum's
+// file names, in any case, or their numbers. False with the fault.
+bool parse_topics(const std::string& list, std::vector<int>& topics, std::string& fault);
+
+// Every record file of the course disk of seed: the four files of each topic
+// chosen (all when none is), those of the others from the bundled course, and
+// nothing else. The disk is checked as `check` would, and each topic of the seed
+// read back from its compiled records and verified: every answer, hint and
+// example step worked out again. False with the faults in messages, and no file
+// made.
+bool make_course_disk(std::uint64_t seed, const std::vector<int>& topics,
+                      std::vector<OutputFile>& files, std::vector<Message>& messages);
+
+}  // namespace quad_disk
