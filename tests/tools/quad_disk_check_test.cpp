@@ -91,9 +91,11 @@ TEST(QuadDiskCheck, RulesOfEveryKindOfFile) {
         "\x07", fixed("= ") + "2", ""};
     Record capital = {"Add", "", fixed("= ") + "2", ""};
     // The mark of two solutions in either order opens the second answer line.
-    Record either = {"solve", "", fixed("x = -") + "2", "\x06" + fixed("x = ") + "2"};
+    Record either = {"solve", "", fixed("x = ") + "-2", "\x06" + fixed("x = ") + "+2"};
     Record either_first = {"solve", "", "\x06" + fixed("x = -") + "2", fixed("x = ") + "2"};
     Record either_alone = {"x = 2", "", fixed("x = ") + "2", "\x06"};
+    Record either_narrow = {"solve", "", fixed("x = ") + "-12", "\x06" + fixed("x = ") + "+3"};
+    Record either_x_y = {"solve", "", fixed("x = ") + "2", "\x06" + fixed("y = ") + "3"};
     Record slash = {"3/4 + 1/4", "", fixed("= ") + "1", ""};
     Record hinted = PROBLEM;
     hinted.insert(hinted.end(), {"a", "b"});
@@ -138,6 +140,13 @@ TEST(QuadDiskCheck, RulesOfEveryKindOfFile) {
         {{{"P", {either_alone}}},
          "P",
          ": record 1, line 4: error: either order needs two answer lines with blanks"},
+        {{{"P", problems(20, either_narrow)}},
+         "P",
+         ": record 1, line 4: warning: either order, but the lines have 3 and 2 blanks: neither "
+         "answer can be typed in the other's blanks"},
+        {{{"P", problems(20, either_x_y)}},
+         "P",
+         ": record 1, line 4: warning: either order, but the two answer lines print differently"},
         {{{"P", {capital}}},
          "P",
          ": record 1, line 1: warning: capital letters are shown, and expected, in lower case"},

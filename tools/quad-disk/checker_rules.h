@@ -56,6 +56,9 @@ struct Checker {
     void list();
     void steps();
     void examples();
+    // The rules of two answer lines marked either order: both have blanks, as
+    // many of them, and print alike.
+    void either_order(int r, const std::string& first, const std::string& second);
     // One worked example, record r, against a steps text of steps groups (-1: none).
     void example(int r, const Strings& lines, int steps);
     // The rules of the file's kind, or its layout error when it could not be read.

@@ -119,7 +119,6 @@ void Checker::problems() {
         }
         bool blank = false;
         const bool either = !s[3].empty() && s[3][0] == EITHER_ORDER;
-        int lines_with_blanks = 0;
         for (int k = 0; k < n; ++k) {
             // The order mark opens the second answer line and is no part of what is drawn.
             const std::string line = k == 3 && either ? s[k].substr(1) : s[k];
@@ -131,10 +130,8 @@ void Checker::problems() {
             }
             large_line(r, k, line);
             if (k == 2 || k == 3) {
-                const bool has_blank = std::any_of(line.begin(), line.end(),
-                                                   [](char c) { return is_answer_blank(c); });
-                blank |= has_blank;
-                lines_with_blanks += has_blank;
+                blank |= std::any_of(line.begin(), line.end(),
+                                     [](char c) { return is_answer_blank(c); });
                 if (s[k].size() >= ANSWER_SIZE) {
                     error(r, k,
                           std::to_string(s[k].size()) + " bytes; an answer line holds " +
@@ -144,11 +141,35 @@ void Checker::problems() {
         }
         if (!blank) {
             error(r, 2, "the answer lines have no blank for the student to type");
-        } else if (either && lines_with_blanks < 2) {
-            error(r, 3, "either order needs two answer lines with blanks");
+        } else if (either) {
+            either_order(r, s[2], s[3].substr(1));
         }
     }
     hints_of_listed_file();
+}
+
+void Checker::either_order(int r, const std::string& first, const std::string& second) {
+    std::string printed[2];
+    int blanks[2] = {0, 0};
+    for (int k = 0; k < 2; ++k) {
+        for (char c : k == 0 ? first : second) {
+            if (is_answer_blank(c)) {
+                ++blanks[k];
+            } else {
+                printed[k] += c;
+            }
+        }
+    }
+    if (blanks[0] == 0 || blanks[1] == 0) {
+        error(r, 3, "either order needs two answer lines with blanks");
+    } else if (blanks[0] != blanks[1]) {
+        warning(r, 3,
+                "either order, but the lines have " + std::to_string(blanks[0]) + " and " +
+                    std::to_string(blanks[1]) +
+                    " blanks: neither answer can be typed in the other's blanks");
+    } else if (printed[0] != printed[1]) {
+        warning(r, 3, "either order, but the two answer lines print differently");
+    }
 }
 
 void Checker::list() {
