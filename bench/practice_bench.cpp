@@ -100,6 +100,10 @@ void BM_BuildYourSkill1000(benchmark::State& state) {
         }
     }
     state.counters["problems_right"] = solved;
+    // Problems a second of the machine's own time: what a headless run costs.
+    state.counters["problems_per_s"] =
+        benchmark::Counter(static_cast<double>(solved) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate);
     state.counters["virtual_s"] = static_cast<double>(pc::testing::virtual_us()) / 1e6;
     state.counters["peak_rss_kb_after_250"] = static_cast<double>(rss_after_first);
     state.counters["peak_rss_kb_after_1000"] = static_cast<double>(peak_rss_kb());

@@ -63,6 +63,31 @@ TEST(HostFile, NamesFromADiskOpenOnlyRegularFilesInsideIt) {
         EXPECT_EQ(opened(c.dos, drives), c.bytes) << c.dos;
 }
 
+// The folder's real path is looked up once, but every file is checked at every
+// open: an entry swapped for a link that leads out is refused the next time,
+// and a disk that was missing at first is found once it is there.
+TEST(HostFile, AFolderKnownFromEarlierOpensStillCheckEveryFile) {
+    TempDir tmp;
+    tmp.write("disk/FAC.GCF", "fac");
+    tmp.write("disk/OTHER", "other");
+    tmp.write("outside", "secret");
+    pc::DosDrives drives;
+    drives.disk = tmp / "disk";
+    drives.drives['B' - 'A'] = tmp / "later";
+    EXPECT_EQ(opened("\\FAC.GCF", drives), "fac");
+    EXPECT_EQ(opened("B:\\FAC.GCF", drives), "refused");
+
+    fs::remove(tmp / "disk/FAC.GCF");
+    fs::create_symlink("../outside", tmp / "disk/FAC.GCF");
+    EXPECT_EQ(opened("\\FAC.GCF", drives), "refused");
+    fs::remove(tmp / "disk/FAC.GCF");
+    fs::create_symlink("OTHER", tmp / "disk/FAC.GCF");
+    EXPECT_EQ(opened("\\FAC.GCF", drives), "other");
+
+    tmp.write("later/FAC.GCF", "late");
+    EXPECT_EQ(opened("B:\\FAC.GCF", drives), "late");
+}
+
 TEST(HostFile, APlainNameFallsBackPastABrokenEntryInTheCurrentFolder) {
     TempDir tmp;
     tmp.write("prog/FLOW.SET", "beside the program");
