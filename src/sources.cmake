@@ -27,7 +27,7 @@ set(QC_HARDWARE_SOURCES
     platform/hardware/timer_channel.cpp)
 set(QC_HOST_SOURCES
     platform/host/data_folder.cpp platform/host/dos_path.cpp platform/host/file_lock.cpp
-    platform/host/home_folder.cpp platform/host/host_file.cpp platform/host/output_file.cpp
+    platform/host/course_folder.cpp platform/host/home_folder.cpp platform/host/host_file.cpp platform/host/output_file.cpp
     platform/host/process_setup.cpp
     platform/host/reports_folder.cpp platform/host/score_file.cpp)
 # The print spooler of a desktop system; a web page has none (web/web_spooler.cpp).

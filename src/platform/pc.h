@@ -82,6 +82,10 @@ void file_close(int handle);
 // check the disk, and whoever set the disk up needs to know where it was sought.
 void report_unreadable(const char* dos_path);
 
+// The seed of the generated course that the data disk holds (--course-seed),
+// for the report to name with its topic; 0 for the bundled course.
+std::uint64_t course_seed();
+
 // The printer device "PRN", a text stream: each line feed reaches the printer
 // as carriage return and line feed. Every report is kept; printer_close says
 // where it went, or that it could not be written.

@@ -40,6 +40,16 @@ void printable_copy(const char* text, int size, char* out) {
     out[n] = '\0';
 }
 
+// A topic of a generated course is named with its seed, in the report and its
+// line of scores.csv: problem 7 of one seed is not problem 7 of another.
+void name_course(char* topic) {
+    const unsigned long long seed = pc::course_seed();
+    if (lesson.topic_index == 0 || seed == 0)
+        return;
+    const std::size_t length = std::strlen(topic);
+    std::snprintf(topic + length, PRINTABLE_SIZE - length, ", course %llu", seed);
+}
+
 // The numbers of the missed problems, a blank between.
 void list_missed() {
     int n = 0;
@@ -77,6 +87,7 @@ pc::Printed print_score_report(const ScoreFigures& figures) {
     printable_copy(lesson.student_name, sizeof lesson.student_name, name_text);
     printable_copy(lesson.lesson_date, sizeof lesson.lesson_date, date_text);
     printable_copy(figures.file_name, CUSTOM_NAME_SIZE, file_text);
+    name_course(file_text);
     const int last = lesson.first_problem + figures.attempted - 1;
     print_line("\n\n\n QUADCRUSHER!\n\n\n");
     print_line("NAME: %s\n", name_text);

@@ -66,6 +66,9 @@ TEST(Options, ValuesComeAsTheNextWordOrAfterAnEqualsSign) {
         {{"--fullscreen", "--seed=7"},
          [](auto& o) { return o.fullscreen && o.seed == 7u; },
          "a flag, then a value"},
+        {{"--course=2027"},
+         [](auto& o) { return o.course_seed == 2027u; },
+         "the course of a seed, its name shortened as the page writes it"},
     };
     for (const Case& c : cases) {
         pc::Options options;
@@ -140,6 +143,8 @@ TEST(Options, AFaultIsNamedInTheMessage) {
         {{"--drive", "A"}, "--drive is X=DIR"},
         {{"--drive", "A:/tmp"}, "--drive is X=DIR"},
         {{"--scale", "11"}, "--scale is a whole number 1..10, not '11'"},
+        {{"--course-seed", "0"}, "--course-seed is a whole number 1..999999999999, not '0'"},
+        {{"--course-seed=7", "--disk", "/x"}, "--disk and --course-seed both say what"},
         {{"--keys", "x", "--screen-text", "t"}, "--screen-text is for the headless backend"},
         {{"--backend=headless", "--frames=5"}, "--frames needs --screenshots"},
     };

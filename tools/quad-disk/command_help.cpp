@@ -82,7 +82,8 @@ const char GENERATE_HELP[] =
     "Every answer, hint and worked step is worked out again before anything is\n"
     "written. DIR (made if missing) may hold nothing but the files a course disk\n"
     "has; nothing is written on any error. Run the tutor on the disk with\n"
-    "'quad-crusher --disk DIR'.\n";
+    "'quad-crusher --disk DIR', or on the course of a seed, made at its start,\n"
+    "with 'quad-crusher --course-seed N'.\n";
 
 int usage_error(std::ostream& err, const std::string& command, const std::string& fault) {
     err << "quad-disk " << command << ": " << fault << "\nTry 'quad-disk " << command

@@ -123,4 +123,18 @@ bool make_course_disk(std::uint64_t seed, const std::vector<int>& topics,
     return true;
 }
 
+bool write_course_disk(std::uint64_t seed, const std::string& folder, std::string& fault) {
+    std::vector<OutputFile> files;
+    std::vector<Message> messages;
+    if (!make_course_disk(seed, {}, files, messages)) {
+        fault = messages.empty() ? "the course could not be made" : format_message(messages[0]);
+        return false;
+    }
+    std::string where;
+    if (write_files(folder, files, where, fault))
+        return true;
+    fault = where + ": " + fault;
+    return false;
+}
+
 }  // namespace quad_disk

@@ -25,4 +25,8 @@ bool parse_topics(const std::string& list, std::vector<int>& topics, std::string
 bool make_course_disk(std::uint64_t seed, const std::vector<int>& topics,
                       std::vector<OutputFile>& files, std::vector<Message>& messages);
 
+// The course disk of seed written into folder (made if missing), every file
+// replaced, as the tutor runs on it for --course-seed; false with the reason.
+bool write_course_disk(std::uint64_t seed, const std::string& folder, std::string& fault);
+
 }  // namespace quad_disk

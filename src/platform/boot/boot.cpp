@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/headless/headless_backend.h"
+#include "platform/host/course_folder.h"
 #include "platform/host/data_folder.h"
 #include "platform/host/process_setup.h"
 #include "platform/machine/machine_outputs.h"
@@ -32,6 +33,23 @@ int print(const std::string& text) {
     return 1;
 }
 
+// The course of --course-seed made afresh in the cache at every start (a course
+// left there by an older program would not be this one's), and the disk set to it.
+bool make_course(Options& options, CourseMaker maker) {
+    const std::uint64_t seed = *options.course_seed;
+    const std::string folder = course_folder(seed);
+    std::string fault = maker == nullptr ? "this build has no course generator"
+                        : folder.empty() ? "there is no home folder for the cache to be in"
+                                         : "";
+    if (fault.empty() && maker(seed, folder, fault)) {
+        options.disk = folder;
+        return true;
+    }
+    std::cerr << "quad-crusher: the course of seed " << seed << " could not be made"
+              << (folder.empty() ? "" : " in " + folder) << ": " << fault << "\n";
+    return false;
+}
+
 int boot_machine(int argc, char** argv, bool in_process, const BackendMakers& makers,
                  std::optional<std::uint32_t> start_seed) {
     prepare_process();
@@ -46,6 +64,8 @@ int boot_machine(int argc, char** argv, bool in_process, const BackendMakers& ma
         return print(usage_text(start_seed));
     if (m.options.version)
         return print(std::string("quad-crusher ") + QC_VERSION + "\n");
+    if (m.options.course_seed && !make_course(m.options, makers.course))
+        return 1;
     if (!check_folders(m.options, error)) {
         std::cerr << "quad-crusher: " << error << "\n";
         return 2;

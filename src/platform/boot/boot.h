@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/machine/machine.h"
 
@@ -12,9 +13,16 @@ namespace pc {
 
 using BackendMaker = std::unique_ptr<Backend> (*)(Machine&);
 
+// Makes the course of a seed, as quad-disk generate does, into the folder
+// given; false with the reason in fault.
+using CourseMaker = bool (*)(std::uint64_t seed, const std::string& folder, std::string& fault);
+
 struct BackendMakers {
     BackendMaker window;    // the default: a window, or in a web page the page
     BackendMaker headless;  // --backend headless; null where there is none
+    // --course-seed: the course generator of the build, which the program's
+    // entry links; null where there is none.
+    CourseMaker course = nullptr;
 };
 
 // Reads the platform's own options (--backend, --disk, --keys, ...) and starts

@@ -200,6 +200,10 @@ void report_unreadable(const char* dos_path) {
               << host_folder(path, machine().drives) << "\n";
 }
 
+std::uint64_t course_seed() {
+    return machine().options.course_seed.value_or(0);
+}
+
 bool printer_open() {
     return machine().printer.open();
 }

@@ -34,6 +34,7 @@ enum Id : int {
     WAV,
     DEMO,
     SEED,
+    COURSE_SEED,
     VERSION,
 };
 
@@ -54,6 +55,7 @@ constexpr option LONG_OPTIONS[] = {
     {"wav", required_argument, nullptr, WAV},
     {"demo", required_argument, nullptr, DEMO},
     {"seed", required_argument, nullptr, SEED},
+    {"course-seed", required_argument, nullptr, COURSE_SEED},
     {"help", no_argument, nullptr, HELP},
     {"version", no_argument, nullptr, VERSION},
     {nullptr, 0, nullptr, 0},
@@ -114,6 +116,7 @@ struct Parsing {
     Options& options;
     std::string& error;
     std::string keys_script;
+    bool disk_given = false;
 
     bool fail(std::string message) {
         error = std::move(message);
@@ -161,6 +164,12 @@ bool Parsing::take(int id, const std::string& value) {
                 return fail("--seed is a whole number 0..4294967295, not '" + value + "'");
             options.seed = static_cast<std::uint32_t>(number);
             return true;
+        case COURSE_SEED:
+            if (!parse_number(value, 1, MAX_COURSE_SEED, number))
+                return fail("--course-seed is a whole number 1.." +
+                            std::to_string(MAX_COURSE_SEED) + ", not '" + value + "'");
+            options.course_seed = static_cast<std::uint64_t>(number);
+            return true;
         case DRIVE: {
             // The start-up dialog asks only for these drives.
             const int letter =
@@ -196,6 +205,7 @@ bool Parsing::take(int id, const std::string& value) {
             return true;
         case DISK:
             options.disk = expand_home(value);
+            disk_given = true;
             return true;
         case SCREENSHOTS:
             options.screenshots = value;
@@ -253,6 +263,8 @@ bool parse_options(int argc, char** argv, Options& options, std::string& error) 
     }
     if (optind < argc)
         return parsing.fail("unexpected argument '" + std::string(argv[optind]) + "'");
+    if (parsing.disk_given && options.course_seed)
+        return parsing.fail("--disk and --course-seed both say what \\ holds; give one");
     return parse_key_script(parsing.keys_script, options.keys, error) &&
            check_options(options, error);
 }

@@ -13,6 +13,10 @@
 
 namespace pc {
 
+// The largest seed --course-seed takes: more than any class will use, and
+// within what the page passes on.
+constexpr long long MAX_COURSE_SEED = 999'999'999'999LL;
+
 struct Options {
     enum class Backend { sdl, headless } backend = Backend::sdl;
     int scale = 3;  // the window is scale x 320 x 240
@@ -27,6 +31,9 @@ struct Options {
     std::string screenshots, screen_text, trace, wav, demo;
     long frames_ms = 0;  // 0: no frames
     std::optional<std::uint32_t> seed;
+    // The generated course that \ holds in place of the bundled disk; it is
+    // made at start into the cache folder (course_folder.h), never the installed one.
+    std::optional<std::uint64_t> course_seed;
     bool help = false, version = false;
 };
 

@@ -13,6 +13,8 @@ constexpr const char* USAGE_TO_SEED = R"(usage: quad-crusher [options]
   --scale N                window size N x 320 x 240 (1..10, default 3)
   --fullscreen             start in full screen (Alt-Enter toggles)
   --disk DIR               the folder that \ stands for (default: the bundled disk)
+  --course-seed N          run on the course of seed N in place of the bundled disk: the
+                           course quad-disk generate --seed N makes, made at start
   --drive X=DIR            the folder that drive X: stands for, X being A, B or C
                            (repeatable; default: the current directory)
   --printer DIR|lp         where printed reports go (default ./reports); lp also prints them
