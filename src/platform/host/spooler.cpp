@@ -113,9 +113,17 @@ std::string spool_report(const std::string& relative,
     const std::string path = std::filesystem::absolute(relative, ec).string();
     if (ec)
         return ec.message();
+    // Only the program's end reads without blocking: lp's end stays a plain
+    // one, for lp and whatever it starts.
     int pipe_fds[2];
-    if (pipe2(pipe_fds, O_CLOEXEC | O_NONBLOCK) != 0)
+    if (pipe2(pipe_fds, O_CLOEXEC) != 0)
         return std::strerror(errno);
+    if (fcntl(pipe_fds[0], F_SETFL, O_NONBLOCK) != 0) {
+        const int why = errno;
+        ::close(pipe_fds[0]);
+        ::close(pipe_fds[1]);
+        return std::strerror(why);
+    }
     Said said(pipe_fds[0]);
     pid_t child = 0;
     const int spawned = start_lp(path, pipe_fds[1], child);
