@@ -49,6 +49,11 @@ class HostSound {
     // The device takes nothing though sound waits for it: it is not waited
     // for until it takes sound again.
     virtual bool stopped() { return false; }
+    // How far ahead of the wall clock the device takes its sound (its own
+    // buffer, and what it asks for at once on waking): the sound is made that
+    // far ahead and a little more, no further. 0: a device that schedules
+    // what it is handed, which takes the sound as far as the program's clock.
+    virtual std::int64_t reach_ns() { return 0; }
 };
 
 }  // namespace pc

@@ -10,6 +10,11 @@ namespace {
 constexpr std::int64_t DEVICE_WAIT_NS = 2'000'000;
 // Waiting for a key, the program wakes this often to draw a change.
 constexpr int KEY_WAIT_MS = 1000;
+// The sound is made ahead of what the device takes by a sleep's piece and
+// this much more, for a wake-up that comes late; never by more than
+// MAX_LEAD_NS, which is what is heard at most after its screen.
+constexpr std::int64_t LEAD_MARGIN_NS = 4'000'000;
+constexpr std::int64_t MAX_LEAD_NS = 50'000'000;
 
 int whole_ms(std::int64_t ns) {
     return static_cast<int>((ns + 999'999) / 1'000'000);
@@ -23,6 +28,7 @@ RealtimeLoop::RealtimeLoop(Machine& machine, LoopShape shape, HostEvents& events
       shape_(shape),
       events_(events),
       frames_(frames),
+      device_(device),
       sound_(device, shape.sound),
       pacer_(events.wall_ns(), machine.now_ns),
       start_ns_(events.wall_ns()),
@@ -44,13 +50,17 @@ void RealtimeLoop::time_passed() {
     }
     feed_audio(false);
     show(false);
-    bool quiet = !changed && !sound_.sounding();
-    std::int64_t limit = pacer_.limit(quiet);
+    bool sounding = sound_.sounding() || sound_.queued();
+    std::int64_t limit = pacer_.limit(!changed && !sounding);
     next_look_ns_ = shape_.idle_look_ns > 0 && limit == WallPacer::IDLE_AHEAD_NS
                         ? now + shape_.idle_look_ns
                         : 0;
-    if (ahead > limit || sound_.lags(now)) {
-        sleep_until(now);
+    // While the speaker sounds, the program keeps its sound ahead of the
+    // device by as far as the device reaches and a sleep lasts: it sleeps
+    // only until it is that much less ahead.
+    const std::int64_t lead = sounding ? sound_lead_ns() : 0;
+    if (ahead > std::max(limit, lead) || sound_.lags(now)) {
+        sleep_until(now - std::max<std::int64_t>(lead - shape_.sleep_piece_ns, 0));
     } else if (wall - last_service_ns_ >= shape_.service_every_ns) {
         wait(0);
         feed_audio(false);
@@ -126,13 +136,24 @@ void RealtimeLoop::sleep_until(std::int64_t target) {
     pacer_.slept();
 }
 
-// The speaker's sound up to the present, or, for a host that wants it so, no
-// further than its sound_ahead_ns past the wall clock.
+void RealtimeLoop::make_sound(std::int64_t until_ns) {
+    const std::int64_t now = machine_.now_ns;
+    sound_.make(until_ns, true, now - pacer_.ahead(events_.wall_ns(), now));
+}
+
+// The speaker's sound up to the present, or no further than the sound's lead
+// past the wall clock: the device is never handed sound long before its time
+// (a program far ahead at the keyboard turns the speaker on).
 void RealtimeLoop::feed_audio(bool flush) {
-    std::int64_t now = machine_.now_ns;
-    if (shape_.sound_ahead_ns > 0)
-        now = std::min(now, now - pacer_.ahead(events_.wall_ns(), now) + shape_.sound_ahead_ns);
-    sound_.make(now, flush);
+    const std::int64_t now = machine_.now_ns;
+    const std::int64_t wall = now - pacer_.ahead(events_.wall_ns(), now);
+    const std::int64_t lead = sound_lead_ns();
+    sound_.make(lead > 0 ? std::min(now, wall + lead) : now, flush, wall);
+}
+
+std::int64_t RealtimeLoop::sound_lead_ns() {
+    const std::int64_t reach = device_.reach_ns();
+    return reach > 0 ? std::min(reach + shape_.sleep_piece_ns + LEAD_MARGIN_NS, MAX_LEAD_NS) : 0;
 }
 
 void RealtimeLoop::wait(int ms) {

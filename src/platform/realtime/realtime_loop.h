@@ -24,9 +24,6 @@ struct LoopShape {
     // While the speaker sounds, a sleep waits for events in pieces no longer
     // than this, handing on the sound between them (0: in one piece).
     std::int64_t sleep_piece_ns;
-    // Sound is made no further ahead of the wall clock than this (0: up to the
-    // program's clock).
-    std::int64_t sound_ahead_ns;
     // Waiting for a key while the speaker sounds, the program wakes this often.
     int key_wait_sounding_ms;
     // While the program only polls with nothing to see or hear, it looks at
@@ -47,7 +44,7 @@ class RealtimeLoop {
     void port_written(int port, std::uint8_t value);
 
     // The sound up to this virtual time handed on, the last piece too.
-    void make_sound(std::int64_t until_ns) { sound_.make(until_ns, true); }
+    void make_sound(std::int64_t until_ns);
     // The frame shown if it changed: at once, or when the display is ready.
     void show(bool now);
     // Wall time since the start, in microseconds (for the trace).
@@ -56,6 +53,9 @@ class RealtimeLoop {
   private:
     void sleep_until(std::int64_t target);
     void feed_audio(bool flush);
+    // How far ahead of the wall clock the sound is made, and the program may
+    // run while the speaker sounds (0: as far as the program's clock).
+    std::int64_t sound_lead_ns();
     // Waits on the host's events; a key ends the lead the program took.
     void wait(int ms);
 
@@ -63,6 +63,7 @@ class RealtimeLoop {
     LoopShape shape_;
     HostEvents& events_;
     HostFrames& frames_;
+    HostSound& device_;
     SpeakerFeed sound_;
     WallPacer pacer_;
     std::int64_t start_ns_;             // wall time at the start

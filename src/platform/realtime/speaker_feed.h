@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "platform/hardware/speaker_synth.h"
@@ -30,8 +31,10 @@ class SpeakerFeed {
     // The speaker's bit in port 0x61 is on.
     bool sounding() const { return speaker_on_; }
     // The sound up to this virtual time made; handed on in pieces, the last
-    // one too when flush (before the program sleeps).
-    void make(std::int64_t until_ns, bool flush);
+    // one too when flush (before the program sleeps). wall_ns: the virtual
+    // time the wall clock stands for; a sound after a long silence starts at
+    // its own time, when that has not passed yet, and otherwise at once.
+    void make(std::int64_t until_ns, bool flush, std::int64_t wall_ns);
     // The device has not yet taken enough of the sound made so far: the
     // program's clock is to stand until it has.
     bool behind();
@@ -42,7 +45,7 @@ class SpeakerFeed {
     bool queued() { return device_.queued() > 0; }
 
   private:
-    void hand_on();
+    void hand_on(std::int64_t wall_ns);
     // Whether the program keeps to the device: it takes sound.
     bool paced();
 
@@ -53,7 +56,19 @@ class SpeakerFeed {
     bool said_stopped_ = false;
     std::int64_t made_us_ = 0;    // the virtual time the sound is made up to
     std::size_t silent_run_ = 0;  // silent samples since the last sound
-    std::vector<std::int16_t> pcm_;
+    bool resting_ = true;         // the last piece was not handed on
+    std::int64_t pcm_from_us_ = 0;
+    std::int64_t wall_ns_ = 0;  // the wall clock's virtual time at the last make  // the virtual
+                                // time of pcm_'s first sample
+    std::vector<std::int16_t> pcm_, piece_;
+    // Port writes ahead of the sound made so far, kept until it gets there:
+    // the synthesiser makes its samples up to a write at once.
+    struct Write {
+        std::int64_t t_us;
+        int port;
+        std::uint8_t value;
+    };
+    std::deque<Write> writes_;
 };
 
 }  // namespace pc

@@ -12,11 +12,10 @@ namespace {
 // The device's buffer: 5 ms, so the queue can stay short (and a whole number
 // of milliseconds, the pace of SDL's own test drivers).
 constexpr int DEVICE_SAMPLES = 240;
-// When sound starts again after a silence (or the queue ran dry), this much
-// silence goes first, so that the program, which hands on sound only at its
-// own moments, keeps ahead of the device from the first sample on (a sound
-// server, woken, asks for a few buffers at once).
-constexpr std::size_t LEAD_SAMPLES = SAMPLE_RATE * 12 / 1000;
+// Asking for more of a sound than is queued, the device waits this long at
+// most for the program to make it; a program held up longer (a debugger, a
+// machine far too busy) leaves a gap, counted as short.
+constexpr std::int64_t FILL_WAIT_NS = 20'000'000;
 // The silence after the last sound, at the end.
 constexpr std::size_t END_SAMPLES = SAMPLE_RATE * 5 / 1000;
 // At the end, the sound still queued may play out for this long.
@@ -84,10 +83,9 @@ bool SdlAudio::open(bool record, std::string& error) {
     }
     device_samples_ = have.samples;
     // A device with a long buffer of its own still needs a buffer's worth
-    // queued past the lead, not to run dry.
+    // queued, not to run dry.
     const auto device = static_cast<std::size_t>(device_samples_);
-    limit_ =
-        std::max(MAX_QUEUE_SAMPLES - std::min(device, MAX_QUEUE_SAMPLES), device + LEAD_SAMPLES);
+    limit_ = std::max(MAX_QUEUE_SAMPLES - std::min(device, MAX_QUEUE_SAMPLES), 2 * device);
     record_ = record;
     ring_.assign(RING_SAMPLES, 0);
     opened_ns_ = progress_ns_ = steady_ns();
@@ -106,64 +104,81 @@ void SdlAudio::play(const std::int16_t* samples, std::size_t count) {
         return;
     // Sound for a device that does not take it would only play late.
     if (stopped()) {
+        std::lock_guard<std::mutex> lock(mutex_);
         if (!quiet)
             figures_.lost += static_cast<long>(count);
         return;
     }
-    SDL_LockAudioDevice(device_);
-    auto push = [this](std::int16_t v) {
-        ring_[(head_ + size_) % ring_.size()] = v;
-        ++size_;
-    };
-    if (size_ == 0)
-        for (std::size_t i = 0; i < LEAD_SAMPLES; ++i)
-            push(0);
-    std::size_t fits = std::min(count, ring_.size() - size_);
-    for (std::size_t i = 0; i < fits; ++i)
-        push(samples[i]);
-    if (!quiet)
-        figures_.lost += static_cast<long>(count - fits);
-    long queue_us = static_cast<long>((size_ + static_cast<std::size_t>(device_samples_)) *
-                                      1'000'000 / SAMPLE_RATE);
-    figures_.max_queue_us = std::max(figures_.max_queue_us, queue_us);
-    SDL_UnlockAudioDevice(device_);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        std::size_t fits = std::min(count, ring_.size() - size_);
+        for (std::size_t i = 0; i < fits; ++i)
+            ring_[(head_ + size_ + i) % ring_.size()] = samples[i];
+        size_ += fits;
+        if (!quiet) {
+            figures_.lost += static_cast<long>(count - fits);
+            in_sound_ = true;
+        }
+        long queue_us = static_cast<long>((size_ + static_cast<std::size_t>(device_samples_)) *
+                                          1'000'000 / SAMPLE_RATE);
+        figures_.max_queue_us = std::max(figures_.max_queue_us, queue_us);
+        woken_ = woken_ || paused_;
+    }
+    more_.notify_one();
     if (paused_)
         pause(false);
 }
 
 void SdlAudio::rest() {
-    if (device_ != 0 && !paused_ && queued() == 0)
+    if (device_ == 0)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        in_sound_ = false;
+    }
+    more_.notify_one();
+    if (!paused_ && queued() == 0)
         pause(true);
 }
 
 void SdlAudio::play_out() {
     const std::vector<std::int16_t> rest(END_SAMPLES, 0);
     play(rest.data(), rest.size());
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        in_sound_ = false;
+    }
+    more_.notify_one();
     for (int waited = 0; waited < PLAY_OUT_MS && queued() > 0; waited += 5)
         SDL_Delay(5);
 }
 
 bool SdlAudio::full(std::size_t coming) {
-    if (device_ == 0)
-        return false;
-    std::size_t n = queued();
-    return n + coming + (n == 0 ? LEAD_SAMPLES : 0) >= limit_;
+    return device_ != 0 && queued() + coming >= limit_;
 }
 
 bool SdlAudio::stopped() {
     if (device_ == 0)
         return false;
     std::int64_t now = steady_ns();
-    SDL_LockAudioDevice(device_);
-    long handed = figures_.handed;
-    bool waiting = size_ > 0 && !paused_;
-    SDL_UnlockAudioDevice(device_);
+    long handed = 0;
+    bool waiting = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        handed = figures_.handed;
+        waiting = size_ > 0 && !paused_;
+    }
     if (!waiting || handed != seen_handed_) {
         seen_handed_ = handed;
         progress_ns_ = now;
     }
     bool started = handed >= STARTED_BUFFERS * static_cast<long>(device_samples_);
     return now - progress_ns_ > STALL_NS && (started || now - opened_ns_ > START_NS);
+}
+
+std::int64_t SdlAudio::reach_ns() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return std::max<long>(reach_samples_, 2L * device_samples_) * 1'000'000'000LL / SAMPLE_RATE;
 }
 
 // Whether the thread, awake, takes a buffer soon.
@@ -176,50 +191,57 @@ bool SdlAudio::alive() {
 }
 
 SdlAudio::Figures SdlAudio::figures() {
-    if (device_ == 0)
-        return {};
-    SDL_LockAudioDevice(device_);
-    Figures f = figures_;
-    SDL_UnlockAudioDevice(device_);
-    return f;
+    std::lock_guard<std::mutex> lock(mutex_);
+    return figures_;
 }
 
 std::size_t SdlAudio::queued() {
     if (device_ == 0 || paused_)
         return 0;
-    SDL_LockAudioDevice(device_);
-    std::size_t n = size_;
-    SDL_UnlockAudioDevice(device_);
-    return n;
+    std::lock_guard<std::mutex> lock(mutex_);
+    return size_;
 }
 
 std::vector<std::int16_t> SdlAudio::recorded() {
-    if (device_ == 0)
-        return {};
-    SDL_LockAudioDevice(device_);
-    std::vector<std::int16_t> all = recorded_;
-    SDL_UnlockAudioDevice(device_);
-    return all;
+    std::lock_guard<std::mutex> lock(mutex_);
+    return recorded_;
 }
 
 void SdlAudio::callback(void* self, Uint8* stream, int bytes) {
-    static_cast<SdlAudio*>(self)->play(reinterpret_cast<std::int16_t*>(stream),
+    static_cast<SdlAudio*>(self)->take(reinterpret_cast<std::int16_t*>(stream),
                                        static_cast<std::size_t>(bytes) / sizeof(std::int16_t));
 }
 
-// On SDL's audio thread, with the device locked.
-void SdlAudio::play(std::int16_t* out, std::size_t count) {
-    std::size_t n = std::min(count, size_);
-    for (std::size_t i = 0; i < n; ++i)
-        out[i] = ring_[(head_ + i) % ring_.size()];
+// On SDL's audio thread.
+void SdlAudio::take(std::int16_t* out, std::size_t count) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    const std::int64_t now = steady_ns();
+    if (woken_) {
+        woken_ = false;
+        woke_ns_ = now;
+        taken_since_woke_ = 0;
+    }
+    taken_since_woke_ += static_cast<long>(count);
+    reach_samples_ = std::max(
+        reach_samples_,
+        taken_since_woke_ - static_cast<long>((now - woke_ns_) * SAMPLE_RATE / 1'000'000'000));
+    // Inside a sound, what is not queued yet is waited for: the program is
+    // making it.
+    std::size_t n = 0;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::nanoseconds(FILL_WAIT_NS);
+    for (;;) {
+        std::size_t part = std::min(count - n, size_);
+        for (std::size_t i = 0; i < part; ++i)
+            out[n + i] = ring_[(head_ + i) % ring_.size()];
+        head_ = (head_ + part) % ring_.size();
+        size_ -= part;
+        n += part;
+        if (n == count || !in_sound_ ||
+            (more_.wait_until(lock, until) == std::cv_status::timeout && size_ == 0))
+            break;
+    }
     std::fill(out + n, out + count, std::int16_t{0});
-    head_ = (head_ + n) % ring_.size();
-    size_ -= n;
-    if (n > 0)
-        last_played_ = out[n - 1];
-    // Running dry in the middle of a sound is a gap; after its last sample it
-    // is only the silence before the device sleeps.
-    if (n < count && last_played_ != 0)
+    if (in_sound_)
         figures_.short_samples += static_cast<long>(count - n);
     figures_.handed += static_cast<long>(count);
     if (record_ && recorded_.size() + count <= MAX_RECORDED)

@@ -3,13 +3,20 @@
 // the real-time loop hands them on, go into a queue that SDL's audio callback
 // plays from. When the queue is full, the program waits for the device before
 // it makes more: it stays short, and nothing the speaker played is dropped
-// while the device keeps taking sound. Through a long silence, which is not
-// handed on, the device sleeps (a silent speaker lets the audio thread sleep).
+// while the device keeps taking sound. Inside a sound the device is never
+// given silence of its own: when it asks for more than is queued (a sound
+// server waking after a quiet spell asks for several buffers at once), its
+// callback waits for the program's next samples. How far ahead it asks is
+// measured, and the program makes its sound that far ahead. Through a long
+// silence, which is not handed on, the device sleeps (a silent speaker lets
+// the audio thread sleep).
 #pragma once
 
 #include <SDL.h>
 
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -27,7 +34,6 @@ class SdlAudio final : public HostSound {
     // Opens the default device, asleep; false, with SDL's reason, when none opens.
     // record: keep every sample handed to the device (for --wav).
     bool open(bool record, std::string& error);
-    bool is_open() const { return device_ != 0; }
 
     void play(const std::int16_t* samples, std::size_t count) override;
     void rest() override;
@@ -38,13 +44,17 @@ class SdlAudio final : public HostSound {
     // server stalled or gone), until it takes sound again: it is not to be
     // waited for, and sound fed meanwhile is dropped.
     bool stopped() override;
+    // How far ahead of the wall clock the device has taken sound since it
+    // last woke, at the most seen: its own buffer and what it asks for at
+    // once on waking.
+    std::int64_t reach_ns() override;
     // At the end: silence after the last sound, so that the device running
     // dry after it is no gap in it, left to play out for a moment.
     void play_out();
 
     struct Figures {
         long handed = 0;         // samples the device took
-        long short_samples = 0;  // samples it asked for in the middle of a sound, not ready yet
+        long short_samples = 0;  // samples it asked for in the middle of a sound, not ready in time
         long max_queue_us = 0;   // the most sound queued, the device's own buffer included
         long lost = 0;           // samples of sound dropped, the device having stopped
     };
@@ -54,9 +64,9 @@ class SdlAudio final : public HostSound {
     std::vector<std::int16_t> recorded();
 
   private:
-    // SDL's audio thread asks for bytes of sound; play fills them from the queue.
+    // SDL's audio thread asks for bytes of sound; take fills them from the queue.
     static void callback(void* self, Uint8* stream, int bytes);
-    void play(std::int16_t* out, std::size_t count);
+    void take(std::int16_t* out, std::size_t count);
     void pause(bool paused);  // the device asleep, or awake
     bool alive();             // whether the device's thread still takes sound
 
@@ -68,10 +78,16 @@ class SdlAudio final : public HostSound {
     std::int64_t opened_ns_ = 0, progress_ns_ = 0;
     long seen_handed_ = 0;
     std::size_t limit_ = 0;  // full() from this many queued
-    // The queue, a ring guarded by the device's lock.
+    // The queue, a ring, and what the two threads share, under the mutex.
+    std::mutex mutex_;
+    std::condition_variable more_;  // samples were queued, or the sound ended
     std::vector<std::int16_t> ring_;
     std::size_t head_ = 0, size_ = 0;
-    std::int16_t last_played_ = 0;
+    bool in_sound_ = false;  // a sound goes on: more of it is coming
+    bool woken_ = false;     // the device was woken since its last callback
+    std::int64_t woke_ns_ = 0;
+    long taken_since_woke_ = 0;
+    long reach_samples_ = 0;
     Figures figures_;
     std::vector<std::int16_t> recorded_;
 };

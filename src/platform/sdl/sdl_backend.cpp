@@ -28,9 +28,6 @@ namespace {
 constexpr LoopShape WINDOW_LOOP{
     .service_every_ns = 8'000'000,
     .sleep_piece_ns = 8'000'000,
-    // The queue stays short even when the program sleeps through a long note
-    // at once.
-    .sound_ahead_ns = 8'000'000,
     // A held tone goes on while the program waits for a key.
     .key_wait_sounding_ms = 8,
     .idle_look_ns = 0,

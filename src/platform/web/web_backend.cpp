@@ -53,7 +53,6 @@ constexpr LoopShape PAGE_LOOP{
     // Sound is handed to the page before every sleep, as far as the program's
     // clock: Web Audio schedules it ahead.
     .sleep_piece_ns = 0,
-    .sound_ahead_ns = 0,
     .key_wait_sounding_ms = 1000,
     // While the program runs far ahead of the wall clock, only polling the
     // keyboard with nothing new to see or hear (a blinking cursor between
