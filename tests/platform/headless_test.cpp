@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "device/screen.h"
+#include "platform/machine/machine.h"
 #include "platform/pc.h"
 #include "platform/run.h"
 #include "support/scoped.h"
@@ -71,6 +72,31 @@ TEST(Headless, NoKeyIsTypedIntoAFullBufferOrWhileTheProgramIsBusy) {
         pc::exit_program(0);
     });
     EXPECT_EQ(status, 0);
+}
+
+// A line pasted into the window, or a burst typed faster than the lesson
+// reads: the lesson's buffer is full, as on a PC, and the rest wait on the
+// host's side, every key read in its turn; only far past any typing are keys
+// turned away.
+TEST(Headless, KeysTypedFasterThanTheLessonReadsWaitTheirTurn) {
+    const std::string line = "the quick brown fox jumps over the lazy dog, 0123456789 ";
+    for (std::size_t typed : {std::size_t{200}, pc::TYPED_AHEAD_SIZE + 100}) {
+        std::string read;
+        int status = run_headless({"--keys", "<wait:9000>."}, [&] {
+            for (std::size_t i = 0; i < typed; ++i)
+                pc::type_key({line[i % line.size()], 0});
+            EXPECT_EQ(pc::machine().keys.size(), pc::KEY_BUFFER_SIZE);
+            EXPECT_EQ(pc::key_peek() & 0xFF, 't');
+            for (int code = pc::key_read().code; code != '.'; code = pc::key_read().code)
+                read += static_cast<char>(code);
+            pc::exit_program(0);
+        });
+        EXPECT_EQ(status, 0);
+        const std::size_t kept = std::min(typed, pc::KEY_BUFFER_SIZE + pc::TYPED_AHEAD_SIZE);
+        ASSERT_EQ(read.size(), kept);
+        for (std::size_t i = 0; i < kept; ++i)
+            ASSERT_EQ(read[i], line[i % line.size()]) << "key " << i;
+    }
 }
 
 TEST(Headless, CountedLoopsTakeTheTimesAPersonExpects) {

@@ -4,13 +4,17 @@
 // device, and their traces and sound are compared. Every screen the headless
 // run shows for a tenth of a second or more must be on show in the window for
 // most of that time, and the sound the window hands its device must be the
-// headless WAV's samples, none lost or cut.
+// headless WAV's samples, none lost or cut. Keys typed faster than the lesson
+// reads them, as a quick typist's burst or a pasted answer comes, are all read.
 #include <gtest/gtest.h>
+#include <signal.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/process.h"
@@ -101,6 +105,41 @@ TEST(WindowPace, ShowsTheHeadlessScreensForAsLongAndPlaysTheSameSound) {
     EXPECT_EQ(window.lost, 0);
     EXPECT_GT(window.max_queue_us, 0);
     EXPECT_LT(window.max_queue_us, MAX_QUEUE_US);
+}
+
+// Thirty keys typed into the window at once, on a display of the test's own:
+// twice what the PC's keyboard buffer holds, and every one is read, in order.
+TEST(WindowPace, ABurstOfKeysIsReadWhole) {
+    if (!qc_test::on_path("Xvfb") || !qc_test::on_path("xdotool"))
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    qc_test::PrivateDisplay x;
+    ASSERT_TRUE(x.up()) << "Xvfb did not start on " << x.name();
+    qc_test::TempDir tmp;
+    const std::vector<std::string> env = {"DISPLAY=" + x.name(), "SDL_AUDIODRIVER=dummy",
+                                          "ASAN_OPTIONS=detect_leaks=0"};
+    pid_t program = qc_test::spawn(
+        {std::string(QC_BUILD_DIR) + "/quad-crusher", "--trace", tmp / "trace.jsonl"}, env);
+    EXPECT_EQ(qc_test::wait_status(qc_test::spawn({"xdotool", "search", "--sync", "--onlyvisible",
+                                                   "--name", "QUAD-CRUSHER", "windowfocus"},
+                                                  env)),
+              0)
+        << "no window";
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // at the name question
+    // Held still while the keys are typed, the program finds all of them
+    // waiting at once when it next looks, as if typed within a millisecond.
+    const std::string burst = "abcdefghijklmnopqrstuvwxyz1234";
+    kill(program, SIGSTOP);
+    EXPECT_EQ(qc_test::wait_status(qc_test::spawn({"xdotool", "type", "--delay", "0", burst}, env)),
+              0);
+    kill(program, SIGCONT);
+    std::string read;
+    for (int i = 0; i < 250 && read.size() < burst.size(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        read = read_trace(tmp / "trace.jsonl").keys;
+    }
+    EXPECT_EQ(read, burst);
+    kill(program, SIGTERM);
+    EXPECT_EQ(qc_test::wait_status(program), 0);
 }
 
 }  // namespace

@@ -75,17 +75,9 @@ bool eventually(F what, std::chrono::milliseconds limit) {
 TEST(Window, AnswersTheDialogShowsTheMenuAndEndsWhenClosed) {
     if (!on_path("Xvfb") || !on_path("xdotool"))
         GTEST_SKIP() << "needs Xvfb and xdotool";
-    int n = 0;
-    for (n = 150 + getpid() % 300;; ++n)
-        if (!std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) &&
-            !std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
-            break;
-    std::string display = ":" + std::to_string(n);
-    pid_t xvfb = spawn({"Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {});
-    ASSERT_GT(xvfb, 0);
-    bool up =
-        eventually([&] { return std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)); },
-                   std::chrono::seconds(10));
+    qc_test::PrivateDisplay x;
+    const std::string& display = x.name();
+    const bool up = x.up();
 
     qc_test::TempDir tmp;
     std::string trace = tmp / "trace.jsonl";
@@ -182,8 +174,6 @@ TEST(Window, AnswersTheDialogShowsTheMenuAndEndsWhenClosed) {
         kill(program, SIGTERM);
         EXPECT_EQ(wait_status(program), 0);
     }
-    kill(xvfb, SIGTERM);
-    wait_status(xvfb);
     ASSERT_TRUE(up) << "Xvfb did not start on " << display;
 }
 

@@ -2,13 +2,17 @@
 #include "support/process.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <thread>
 
 extern char** environ;
 
@@ -71,6 +75,29 @@ std::vector<std::int16_t> read_wav(const std::string& path) {
         samples.push_back(static_cast<std::int16_t>(static_cast<unsigned char>(bytes[i]) |
                                                     static_cast<unsigned char>(bytes[i + 1]) << 8));
     return samples;
+}
+
+PrivateDisplay::PrivateDisplay() {
+    int n = 0;
+    for (n = 150 + getpid() % 300;; ++n)
+        if (!std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) &&
+            !std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
+            break;
+    name_ = ":" + std::to_string(n);
+    xvfb_ = spawn({"Xvfb", name_, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {});
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (xvfb_ > 0 && !up_ && std::chrono::steady_clock::now() < end) {
+        up_ = std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n));
+        if (!up_)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+PrivateDisplay::~PrivateDisplay() {
+    if (xvfb_ <= 0)
+        return;
+    kill(xvfb_, SIGTERM);
+    wait_status(xvfb_);
 }
 
 }  // namespace qc_test

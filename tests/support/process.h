@@ -29,4 +29,22 @@ std::string contents(const std::string& path);
 // The samples of a 16-bit mono WAV file (empty if it is not one).
 std::vector<std::int16_t> read_wav(const std::string& path);
 
+// An X display of the test's own, on Xvfb, for as long as the object lives.
+class PrivateDisplay {
+  public:
+    PrivateDisplay();
+    ~PrivateDisplay();
+    PrivateDisplay(const PrivateDisplay&) = delete;
+    PrivateDisplay& operator=(const PrivateDisplay&) = delete;
+    // Whether Xvfb started and took its display.
+    bool up() const { return up_; }
+    // The display's name (":N"), for DISPLAY.
+    const std::string& name() const { return name_; }
+
+  private:
+    std::string name_;
+    pid_t xvfb_ = -1;
+    bool up_ = false;
+};
+
 }  // namespace qc_test

@@ -17,9 +17,12 @@ Trace read_trace(const std::string& path) {
         char screen[17] = {};
         long a = 0, b = 0, c = 0, d = -1;
         long long ended = -1;
-        if (std::sscanf(line.c_str(),
-                        R"({"t":%lld,"ev":"frame","screen":"%16[0-9a-f]","wall":%lld)", &t, screen,
-                        &wall) >= 2)
+        int code = 0;
+        if (std::sscanf(line.c_str(), R"({"t":%lld,"ev":"key","code":%d)", &t, &code) == 2)
+            trace.keys += static_cast<char>(code);
+        else if (std::sscanf(line.c_str(),
+                             R"({"t":%lld,"ev":"frame","screen":"%16[0-9a-f]","wall":%lld)", &t,
+                             screen, &wall) >= 2)
             trace.frames.push_back({t, wall, screen});
         else if (line.find(R"("ev":"exit")") != std::string::npos &&
                  std::sscanf(line.c_str(), R"({"t":%lld)", &t) == 1)

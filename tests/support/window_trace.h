@@ -18,6 +18,7 @@ struct Frame {
 // (-1 for what it does not hold).
 struct Trace {
     std::vector<Frame> frames;
+    std::string keys;  // the character codes of the keys read, in order
     std::int64_t exit_us = -1;
     long handed = -1, short_samples = -1, max_queue_us = -1, lost = -1;
     std::int64_t ended_wall_us = -1;

@@ -50,6 +50,9 @@ class Backend {
 };
 
 constexpr std::size_t KEY_BUFFER_SIZE = 15;  // the BIOS buffer held 15 keys
+// Keys typed while that buffer is full wait on the host's side, this many at
+// most: far more than a person types ahead, or pastes as one answer.
+constexpr std::size_t TYPED_AHEAD_SIZE = 1024;
 
 struct Machine {
     Options options;
@@ -58,10 +61,11 @@ struct Machine {
     // machine, 80 x 25 colour (bits 5-4 = 2).
     std::uint16_t equipment = 0x0021;
     std::deque<KeyStroke> keys;
-    std::deque<KeyStroke> tapped;  // the keys of a tap, not typed yet
-    ScreenWords words;             // the screen's text, as the lesson says it is
-    TapPlaces taps;                // where a tap answers, and with what keys
-    long empty_polls = 0;          // polls that found nothing since the last key was taken
+    std::deque<KeyStroke> typed_ahead;  // typed while keys was full, in order
+    std::deque<KeyStroke> tapped;       // the keys of a tap, not typed yet
+    ScreenWords words;                  // the screen's text, as the lesson says it is
+    TapPlaces taps;                     // where a tap answers, and with what keys
+    long empty_polls = 0;               // polls that found nothing since the last key was taken
     std::int64_t now_ns = 0;
     std::uint8_t port_42 = 0, port_61 = 0;
     DosDrives drives;
@@ -85,8 +89,10 @@ inline std::int64_t now_us() {
 // Charges time to the clock and tells the backend.
 void charge(std::int64_t ns);
 
-// Puts a keystroke into the buffer (dropped when it is full, as the BIOS beeped
-// and dropped it).
+// Puts a keystroke into the buffer. While the buffer is full (the lesson has
+// not read fast enough) the key waits on the host's side and goes into the
+// buffer in its turn as the lesson reads: the lesson sees a full buffer, as
+// on a PC, but no key the person typed is lost.
 void type_key(KeyStroke key);
 
 // A tap at pixel x, y of the screen: the keys of the tap place there are

@@ -37,8 +37,10 @@ void charge(std::int64_t ns) {
 
 void type_key(KeyStroke key) {
     Machine& m = machine();
-    if (m.keys.size() < KEY_BUFFER_SIZE)
+    if (m.keys.size() < KEY_BUFFER_SIZE && m.typed_ahead.empty())
         m.keys.push_back(key);
+    else if (m.typed_ahead.size() < TYPED_AHEAD_SIZE)
+        m.typed_ahead.push_back(key);
 }
 
 void end_program(int status, bool out_of_keys) {
@@ -123,6 +125,10 @@ KeyStroke key_read() {
     }
     KeyStroke key = m.keys.front();
     m.keys.pop_front();
+    if (!m.typed_ahead.empty()) {
+        m.keys.push_back(m.typed_ahead.front());
+        m.typed_ahead.pop_front();
+    }
     m.empty_polls = 0;
     m.backend->key_taken();
     m.trace.key(now_us(), key.code, key.scan);
