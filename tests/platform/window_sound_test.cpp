@@ -4,6 +4,9 @@
 // would, and then stops reading, for a moment or for good. A moment's stall
 // holds the program, and not a sample is lost; a device that stops for good
 // holds it only briefly, is said once, and the program goes on to its end.
+// And on a device that, as a sound server does, takes its sound in bursts and
+// on waking after a quiet spell asks for all its buffer holds at once, a
+// lesson's sounds are handed on whole, sample for sample as headless.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -14,6 +17,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,6 +33,14 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* MESSAGE = "the sound device stopped taking sound";
 // The stall comes this far into the demo's third sound, a sweep of 0.7 s.
 constexpr std::size_t STALL_AT = 48000 / 5;
+const std::vector<std::string> JINGLES = {"--demo", "jingles"};
+// Three right answers of Signed Numbers, Add, with a second between them: a
+// praise after every quiet spell.
+const std::vector<std::string> LESSON = {
+    "--keys",
+    "Ann<Enter>12/01/88<Enter>y<Enter>n<Enter>1<Enter>1<Enter>3<Enter><Enter><wait:1000>"
+    "-7<Enter><wait:1000>-11<Enter><wait:1000>-5<Enter><wait:1500><Esc><wait:500>n"
+    "<wait:300><Esc><wait:300><Bksp>6<Enter>"};
 
 std::string program() {
     return std::string(QC_BUILD_DIR) + "/quad-crusher";
@@ -58,10 +70,21 @@ struct SoundCounter {
     }
 };
 
-// The jingles demo in the window, its sound device a pipe read here; from
-// STALL_AT samples into its third sound the pipe is left unread for stall_ms,
-// for good when that is negative.
-DeviceRun run_on_pipe(const qc_test::TempDir& tmp, int stall_ms) {
+// How the test reads the device's pipe.
+struct Reader {
+    // From STALL_AT samples into the third sound the pipe is left unread for
+    // stall_ms, for good when that is negative; 0: never.
+    int stall_ms = 0;
+    // Read in bursts of this many milliseconds of sound, each when its time
+    // has come; the device writes as fast as the pipe takes it (0: the pipe
+    // is read as it fills, and the device keeps its own pace).
+    int burst_ms = 0;
+};
+
+// The program in the window with these options, its sound device a pipe read here.
+DeviceRun run_on_pipe(const qc_test::TempDir& tmp, const std::vector<std::string>& options,
+                      Reader reader) {
+    int stall_ms = reader.stall_ms;
     DeviceRun run;
     const std::string pipe = tmp / "device";
     if (mkfifo(pipe.c_str(), 0600) != 0)
@@ -75,17 +98,24 @@ DeviceRun run_on_pipe(const qc_test::TempDir& tmp, int stall_ms) {
     constexpr auto npos = std::string::npos;
     // The sound library keeps a few blocks to the end, which the sanitizer
     // build would count as the program's leaks.
-    pid_t pid = qc_test::spawn({program(), "--demo", "jingles", "--trace", trace},
-                               {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=disk",
-                                "SDL_DISKAUDIOFILE=" + pipe, "ASAN_OPTIONS=detect_leaks=0"},
-                               tmp / "errors");
+    std::vector<std::string> args = {program(), "--trace", trace};
+    args.insert(args.end(), options.begin(), options.end());
+    pid_t pid =
+        qc_test::spawn(args,
+                       {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=disk",
+                        "SDL_DISKAUDIOFILE=" + pipe, "ASAN_OPTIONS=detect_leaks=0",
+                        "SDL_DISKAUDIODELAY=" + std::string(reader.burst_ms > 0 ? "0" : "5")},
+                       tmp / "errors");
     SoundCounter counter;
     Clock::time_point resume{};
     std::string bytes;
+    // At most this much read at a time (all there is, unless in bursts).
+    const std::size_t burst_bytes =
+        reader.burst_ms > 0 ? static_cast<std::size_t>(reader.burst_ms) * 96 : 4096;
     auto drain = [&] {
         char buffer[4096];
         ssize_t n;
-        while ((n = read(fd, buffer, sizeof buffer)) > 0) {
+        while ((n = read(fd, buffer, burst_bytes)) > 0) {
             bytes.append(buffer, static_cast<std::size_t>(n));
             for (; run.played.size() * 2 + 1 < bytes.size();) {
                 std::size_t i = run.played.size() * 2;
@@ -93,7 +123,8 @@ DeviceRun run_on_pipe(const qc_test::TempDir& tmp, int stall_ms) {
                                                    static_cast<unsigned char>(bytes[i + 1]) << 8);
                 run.played.push_back(v);
                 counter.add(v);
-                if (!run.stalled && counter.sounds == 3 && counter.into_last >= STALL_AT) {
+                if (stall_ms != 0 && !run.stalled && counter.sounds == 3 &&
+                    counter.into_last >= STALL_AT) {
                     run.stalled = true;
                     resume = Clock::now() + std::chrono::milliseconds(stall_ms);
                     return;
@@ -124,8 +155,12 @@ DeviceRun run_on_pipe(const qc_test::TempDir& tmp, int stall_ms) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             continue;
         }
-        pollfd p{fd, POLLIN, 0};
-        poll(&p, 1, 5);
+        if (reader.burst_ms > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(reader.burst_ms));
+        } else {
+            pollfd p{fd, POLLIN, 0};
+            poll(&p, 1, 5);
+        }
         drain();
     }
     if (run.seconds == 0)
@@ -142,12 +177,13 @@ struct Headless {
     std::int64_t exit_us = -1;
 };
 
-Headless run_headless(const qc_test::TempDir& tmp) {
+Headless run_headless(const qc_test::TempDir& tmp, const std::vector<std::string>& options) {
     Headless h;
-    if (qc_test::wait_status(
-            qc_test::spawn({program(), "--backend", "headless", "--demo", "jingles", "--trace",
-                            tmp / "headless.jsonl", "--wav", tmp / "headless.wav"},
-                           {})) != 0)
+    std::vector<std::string> args = {
+        program(), "--backend",         "headless", "--trace", tmp / "headless.jsonl",
+        "--wav",   tmp / "headless.wav"};
+    args.insert(args.end(), options.begin(), options.end());
+    if (qc_test::wait_status(qc_test::spawn(args, {})) != 0)
         return h;
     h.sounds = qc_test::sounds(qc_test::read_wav(tmp / "headless.wav"));
     h.exit_us = qc_test::read_trace(tmp / "headless.jsonl").exit_us;
@@ -163,9 +199,9 @@ std::size_t times_said(const std::string& errors) {
 
 TEST(WindowSound, AStallOfTheDeviceHoldsTheProgramAndLosesNothing) {
     qc_test::TempDir tmp;
-    const Headless headless = run_headless(tmp);
+    const Headless headless = run_headless(tmp, JINGLES);
     ASSERT_EQ(headless.sounds.size(), 4u);
-    const DeviceRun run = run_on_pipe(tmp, 500);
+    const DeviceRun run = run_on_pipe(tmp, JINGLES, {.stall_ms = 500});
     if (run.played.empty())
         GTEST_SKIP() << "no disk sound driver: " << run.errors;
     ASSERT_EQ(run.status, 0) << run.errors;
@@ -181,9 +217,9 @@ TEST(WindowSound, AStallOfTheDeviceHoldsTheProgramAndLosesNothing) {
 
 TEST(WindowSound, ADeviceThatStopsForGoodIsSaidOnceAndNotWaitedFor) {
     qc_test::TempDir tmp;
-    const Headless headless = run_headless(tmp);
+    const Headless headless = run_headless(tmp, JINGLES);
     ASSERT_EQ(headless.sounds.size(), 4u);
-    const DeviceRun run = run_on_pipe(tmp, -1);
+    const DeviceRun run = run_on_pipe(tmp, JINGLES, {.stall_ms = -1});
     if (run.played.empty())
         GTEST_SKIP() << "no disk sound driver: " << run.errors;
     ASSERT_EQ(run.status, 0) << "the program did not end: " << run.errors;
@@ -198,6 +234,24 @@ TEST(WindowSound, ADeviceThatStopsForGoodIsSaidOnceAndNotWaitedFor) {
     ASSERT_GE(played.size(), 3u);
     EXPECT_TRUE(played[0] == headless.sounds[0] && played[1] == headless.sounds[1]);
     EXPECT_GT(run.trace.lost, 0);
+}
+
+TEST(WindowSound, ADeviceThatWakesWithABurstGetsEverySoundWhole) {
+    if (!std::filesystem::exists(std::string(QC_BUILD_DIR) + "/disk/SIGNED.ADD"))
+        GTEST_SKIP() << "no built course";
+    qc_test::TempDir tmp;
+    const Headless headless = run_headless(tmp, LESSON);
+    ASSERT_EQ(headless.sounds.size(), 3u);
+    const DeviceRun run = run_on_pipe(tmp, LESSON, {.burst_ms = 20});
+    if (run.played.empty())
+        GTEST_SKIP() << "no disk sound driver: " << run.errors;
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.trace.exit_us, headless.exit_us);
+    const auto played = qc_test::sounds(run.played);
+    EXPECT_EQ(played.size(), headless.sounds.size());
+    EXPECT_TRUE(played == headless.sounds) << "the device played other sound than headless";
+    EXPECT_EQ(run.trace.short_samples, 0);
+    EXPECT_EQ(run.trace.lost, 0);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ void RealtimeLoop::time_passed() {
     // only until it is that much less ahead.
     const std::int64_t lead = sounding ? sound_lead_ns() : 0;
     if (ahead > std::max(limit, lead) || sound_.lags(now)) {
-        sleep_until(now - std::max<std::int64_t>(lead - shape_.sleep_piece_ns, 0));
+        sleep_until(now - sound_kept_ns());
     } else if (wall - last_service_ns_ >= shape_.service_every_ns) {
         wait(0);
         feed_audio(false);
@@ -79,7 +79,10 @@ bool RealtimeLoop::wait_for_key() {
     if (behind)
         pacer_.stand(events_.wall_ns() - look);
     typed_ = false;
-    charge(pacer_.waited(events_.wall_ns(), machine_.now_ns));
+    // The time the person took passes on the program's clock too, and while
+    // a sound goes on, as far ahead as it is kept.
+    charge(pacer_.waited(events_.wall_ns() + (sound_.sounding() ? sound_kept_ns() : 0),
+                         machine_.now_ns));
     return true;
 }
 
@@ -149,6 +152,10 @@ void RealtimeLoop::feed_audio(bool flush) {
     const std::int64_t wall = now - pacer_.ahead(events_.wall_ns(), now);
     const std::int64_t lead = sound_lead_ns();
     sound_.make(lead > 0 ? std::min(now, wall + lead) : now, flush, wall);
+}
+
+std::int64_t RealtimeLoop::sound_kept_ns() {
+    return std::max<std::int64_t>(sound_lead_ns() - shape_.sleep_piece_ns, 0);
 }
 
 std::int64_t RealtimeLoop::sound_lead_ns() {

@@ -56,6 +56,9 @@ class RealtimeLoop {
     // How far ahead of the wall clock the sound is made, and the program may
     // run while the speaker sounds (0: as far as the program's clock).
     std::int64_t sound_lead_ns();
+    // While a sound goes on, the program's clock is kept at least this far
+    // ahead of the wall clock: its lead less a sleep.
+    std::int64_t sound_kept_ns();
     // Waits on the host's events; a key ends the lead the program took.
     void wait(int ms);
 

@@ -77,7 +77,7 @@ bool SpeakerFeed::lags(std::int64_t now_ns) {
     // With the speaker off and nothing queued, what is still to make is
     // silence, which the device is not woken for: a program that only waits
     // for a key may run far ahead.
-    if (!speaker_on_ && device_.queued() == 0)
+    if (!sounding() && device_.queued() == 0)
         return false;
     auto owed = static_cast<std::size_t>(std::max<std::int64_t>(now_ns / 1000 - made_us_, 0) *
                                          SAMPLE_RATE / 1'000'000);

@@ -28,8 +28,9 @@ class SpeakerFeed {
 
     // A write to a speaker port at a virtual time.
     void port_write(std::int64_t t_us, int port, std::uint8_t value);
-    // The speaker's bit in port 0x61 is on.
-    bool sounding() const { return speaker_on_; }
+    // A sound goes on: the speaker's bit in port 0x61 is on, or its sound is
+    // still to be made or handed on to the silence after it.
+    bool sounding() const { return speaker_on_ || !writes_.empty() || !resting_; }
     // The sound up to this virtual time made; handed on in pieces, the last
     // one too when flush (before the program sleeps). wall_ns: the virtual
     // time the wall clock stands for; a sound after a long silence starts at

@@ -13,9 +13,11 @@ namespace {
 // of milliseconds, the pace of SDL's own test drivers).
 constexpr int DEVICE_SAMPLES = 240;
 // Asking for more of a sound than is queued, the device waits this long at
-// most for the program to make it; a program held up longer (a debugger, a
-// machine far too busy) leaves a gap, counted as short.
-constexpr std::int64_t FILL_WAIT_NS = 20'000'000;
+// most for the program to make it: the program makes its sound no more than
+// 50 ms ahead of the wall clock, and a screen it drew may hold it that long
+// before it makes more. A program held up longer (a debugger, a machine far
+// too busy) leaves a gap, counted as short.
+constexpr std::int64_t FILL_WAIT_NS = 70'000'000;
 // The silence after the last sound, at the end.
 constexpr std::size_t END_SAMPLES = SAMPLE_RATE * 5 / 1000;
 // At the end, the sound still queued may play out for this long.
