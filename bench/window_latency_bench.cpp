@@ -54,22 +54,6 @@ long white_in(Display* display, Window window, const Target& t) {
     return white;
 }
 
-void send_key(Display* display, Window window, KeySym sym) {
-    XKeyEvent key{};
-    key.display = display;
-    key.window = window;
-    key.root = DefaultRootWindow(display);
-    key.subwindow = None;
-    key.time = CurrentTime;
-    key.same_screen = True;
-    key.keycode = XKeysymToKeycode(display, sym);
-    key.type = KeyPress;
-    XSendEvent(display, window, True, KeyPressMask, reinterpret_cast<XEvent*>(&key));
-    key.type = KeyRelease;
-    XSendEvent(display, window, True, KeyReleaseMask, reinterpret_cast<XEvent*>(&key));
-    XFlush(display);
-}
-
 // Starts the target and waits for its window to be up and settled.
 Window open_target(Display* display, const Target& t, pid_t& pid) {
     pid = qc_bench::start_program(pc::program_folder() + "/" + t.program);
@@ -107,7 +91,7 @@ void key_to_pixel(benchmark::State& state, const Target& t) {
             for (auto until = Clock::now() + std::chrono::milliseconds(600); Clock::now() < until;)
                 before = std::max(before, white_in(display, window, t));
             auto sent = Clock::now();
-            send_key(display, window, XK_w);
+            qc_bench::send_key(display, window, XK_w);
             while (white_in(display, window, t) < before + 40 &&
                    Clock::now() - sent < std::chrono::seconds(2)) {
             }

@@ -9,16 +9,21 @@
 #include <chrono>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 extern char** environ;
 
 namespace qc_bench {
 
-pid_t start_program(const std::string& program) {
-    std::string path = program;
-    char* argv[] = {path.data(), nullptr};
+pid_t start_program(const std::string& program, const std::vector<std::string>& args) {
+    std::vector<std::string> all = {program};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : all)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
     pid_t pid = -1;
-    if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ) != 0)
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
         return -1;
     return pid;
 }
@@ -52,6 +57,22 @@ Window find_window(Display* display, const std::string& title) {
     if (children != nullptr)
         XFree(children);
     return found;
+}
+
+void send_key(Display* display, Window window, KeySym sym) {
+    XKeyEvent key{};
+    key.display = display;
+    key.window = window;
+    key.root = DefaultRootWindow(display);
+    key.subwindow = None;
+    key.time = CurrentTime;
+    key.same_screen = True;
+    key.keycode = XKeysymToKeycode(display, sym);
+    key.type = KeyPress;
+    XSendEvent(display, window, True, KeyPressMask, reinterpret_cast<XEvent*>(&key));
+    key.type = KeyRelease;
+    XSendEvent(display, window, True, KeyReleaseMask, reinterpret_cast<XEvent*>(&key));
+    XFlush(display);
 }
 
 double cpu_seconds(pid_t pid) {
