@@ -84,7 +84,7 @@ TEST(Headless, KeysTypedFasterThanTheLessonReadsWaitTheirTurn) {
         std::string read;
         int status = run_headless({"--keys", "<wait:9000>."}, [&] {
             for (std::size_t i = 0; i < typed; ++i)
-                pc::type_key({line[i % line.size()], 0});
+                pc::type_key({static_cast<std::uint8_t>(line[i % line.size()]), 0});
             EXPECT_EQ(pc::machine().keys.size(), pc::KEY_BUFFER_SIZE);
             EXPECT_EQ(pc::key_peek() & 0xFF, 't');
             for (int code = pc::key_read().code; code != '.'; code = pc::key_read().code)
