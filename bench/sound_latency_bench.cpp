@@ -167,34 +167,45 @@ bool enter_to_sound(Display* display, Window window, Monitor& monitor, double& m
     return true;
 }
 
-void BM_WindowKeyToSound(benchmark::State& state) {
+// What is measured: a program, what it is started with, its window's title,
+// how long it takes to be ready, and whether each Enter answers a problem.
+struct Target {
+    const char* program;
+    std::vector<std::string> args;
+    const char* title;
+    int settle_ms;
+    bool answers;
+};
+
+void key_to_sound(benchmark::State& state, const Target& t) {
     Display* display = XOpenDisplay(nullptr);
     Monitor monitor;
     if (display == nullptr || !monitor.running()) {
         state.SkipWithError("needs a display and parec");
         return;
     }
-    pid_t pid = qc_bench::start_program(pc::program_folder() + "/quad-crusher",
-                                        {"--keys", TO_THE_FIRST_PROBLEM});
-    Window window = wait_for_window(display, "QUAD-CRUSHER");
+    pid_t pid = qc_bench::start_program(pc::program_folder() + "/" + t.program, t.args);
+    Window window = wait_for_window(display, t.title);
     std::vector<double> ms;
     for (auto _ : state) {
         if (window == 0) {
             state.SkipWithError("no window");
             break;
         }
-        std::this_thread::sleep_for(std::chrono::seconds(3));
+        std::this_thread::sleep_for(std::chrono::milliseconds(t.settle_ms));
         for (const std::string& answer : ANSWERS) {
-            for (char c : answer) {
-                qc_bench::send_key(display, window, key_of(c));
-                std::this_thread::sleep_for(std::chrono::milliseconds(60));
+            if (t.answers) {
+                for (char c : answer) {
+                    qc_bench::send_key(display, window, key_of(c));
+                    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(400));
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(400));
             double one = 0;
             if (enter_to_sound(display, window, monitor, one))
                 ms.push_back(one);
             // The praise, and the next problem.
-            std::this_thread::sleep_for(std::chrono::milliseconds(1800));
+            std::this_thread::sleep_for(std::chrono::milliseconds(t.answers ? 1800 : 800));
         }
         report(state, ms);
     }
@@ -203,33 +214,12 @@ void BM_WindowKeyToSound(benchmark::State& state) {
     XCloseDisplay(display);
 }
 
+void BM_WindowKeyToSound(benchmark::State& state) {
+    key_to_sound(state,
+                 {"quad-crusher", {"--keys", TO_THE_FIRST_PROBLEM}, "QUAD-CRUSHER", 3000, true});
+}
 void BM_MinimalSdlKeyToSound(benchmark::State& state) {
-    Display* display = XOpenDisplay(nullptr);
-    Monitor monitor;
-    if (display == nullptr || !monitor.running()) {
-        state.SkipWithError("needs a display and parec");
-        return;
-    }
-    pid_t pid = qc_bench::start_program(pc::program_folder() + "/qc_minimal_beep");
-    Window window = wait_for_window(display, "QC-BEEP");
-    std::vector<double> ms;
-    for (auto _ : state) {
-        if (window == 0) {
-            state.SkipWithError("no window");
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-        for (std::size_t i = 0; i < ANSWERS.size(); ++i) {
-            double one = 0;
-            if (enter_to_sound(display, window, monitor, one))
-                ms.push_back(one);
-            std::this_thread::sleep_for(std::chrono::milliseconds(800));
-        }
-        report(state, ms);
-    }
-    if (pid > 0)
-        qc_bench::stop_program(pid);
-    XCloseDisplay(display);
+    key_to_sound(state, {"qc_minimal_beep", {}, "QC-BEEP", 1500, false});
 }
 
 }  // namespace
