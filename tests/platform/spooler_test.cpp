@@ -10,6 +10,8 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/machine/pc_testing.h"
+#include "platform/machine/printer.h"
 #include "support/fake_lp.h"
 #include "support/process.h"
 #include "support/temp_dir.h"
@@ -88,14 +90,32 @@ TEST(Spooler, TheWaitIsHandedToTheCallerInSmallSteps) {
     EXPECT_GE(s.meanwhile_calls, 10) << "steps of " << s.meanwhile_ns / s.meanwhile_calls << " ns";
 }
 
+// The printer hands lp's time to the machine's clock, and so to the backend:
+// the window goes on showing itself while lp runs.
+TEST(Spooler, ThePrintersWaitForLpPassesOnTheMachinesClock) {
+    qc_test::TempDir tmp;
+    FakeLp lp(tmp, "sleep 0.3\n");
+    ASSERT_EQ(pc::testing::start({"--printer", "lp", "--keys", ""}), -1);
+    pc::Printer printer;
+    printer.configure(tmp / "reports", true);
+    ASSERT_TRUE(printer.open());
+    const long long before = pc::testing::virtual_us();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(printer.close({"Ann", "12/01/88", "Add", 1, 5, 5, 3, 60, ""}), pc::Printed::printed);
+    testing::internal::GetCapturedStderr();
+    EXPECT_GE(pc::testing::virtual_us() - before, 250'000);
+}
+
 // A hung lp is killed when the time is up, and so is every process it started.
 TEST(Spooler, AHungLpIsKilledWithItsChildren) {
     qc_test::TempDir tmp;
     FakeLp lp(tmp, std::string(LEAVE_A_CHILD) + "sleep 30\n");
-    const Spooled s = spool(tmp, 500);
-    EXPECT_EQ(s.said, "lp gave no answer in 0 s");
-    EXPECT_LT(s.seconds, 5.0);
-    const pid_t child = std::stoi(contents(tmp / "child"));
+    const Spooled s = spool(tmp, 2'000);
+    EXPECT_EQ(s.said, "lp gave no answer in 2 s");
+    EXPECT_LT(s.seconds, 10.0);
+    const std::string written = contents(tmp / "child");
+    ASSERT_FALSE(written.empty()) << "lp was killed before it started its child";
+    const pid_t child = std::stoi(written);
     for (int i = 0; i < 100 && !ended(child); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_TRUE(ended(child)) << "lp's child " << child << " outlived it";
