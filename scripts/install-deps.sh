@@ -5,7 +5,7 @@
 #   install-deps.sh --test     also the tests, benchmarks and fuzz targets (scripts/test.sh)
 #   install-deps.sh --package  also building and checking the Debian package (scripts/build-deb.sh)
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev)
+packages=(cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev libspeechd-dev)
 # What checks an installed tree: the menu entry, the metainfo and the man pages.
 install_check=(desktop-file-utils appstream groff-base)
 case "${1:-}" in

@@ -50,7 +50,7 @@ set(QC_SCREENSHOT_SOURCES platform/harness/png_file.cpp platform/machine/screens
 set(QC_HEADLESS_SOURCES platform/headless/headless_backend.cpp)
 set(QC_SDL_SOURCES
     platform/sdl/frame_presenter.cpp platform/sdl/frame_scaler.cpp platform/sdl/sdl_audio.cpp
-    platform/sdl/sdl_backend.cpp platform/sdl/window_icon.cpp)
+    platform/sdl/sdl_backend.cpp platform/sdl/window_icon.cpp platform/sdl/window_speech.cpp)
 set(QC_WEB_BACKEND_SOURCES
     platform/web/frame_pixels.cpp platform/web/web_backend.cpp platform/web/web_probe.cpp
     platform/web/web_spooler.cpp)

@@ -136,7 +136,7 @@ TEST(Options, AFaultIsNamedInTheMessage) {
         {{"--fullscreen=1"}, "--fullscreen takes no value"},
         {{"-x"}, "unknown option '-x'"},
         {{"--bogus=1"}, "unknown option '--bogus=1'"},
-        {{"--s", "1"}, "'--s' could be --scale, --screenshots, --screen-text, --seed"},
+        {{"--s", "1"}, "'--s' could be --scale, --speak, --screenshots, --screen-text, --seed"},
         {{"stray"}, "unexpected argument 'stray'"},
         {{"--", "--scale=2"}, "unexpected argument '--scale=2'"},
         {{"--drive", "D=/tmp"}, "--drive is X=DIR (A, B or C"},

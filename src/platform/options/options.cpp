@@ -25,6 +25,7 @@ enum Id : int {
     DRIVE,
     PRINTER,
     FROM_DESKTOP,
+    SPEAK,
     KEYS,
     KEYS_FILE,
     SCREENSHOTS,
@@ -46,6 +47,7 @@ constexpr option LONG_OPTIONS[] = {
     {"drive", required_argument, nullptr, DRIVE},
     {"printer", required_argument, nullptr, PRINTER},
     {"from-desktop", no_argument, nullptr, FROM_DESKTOP},
+    {"speak", no_argument, nullptr, SPEAK},
     {"keys", required_argument, nullptr, KEYS},
     {"keys-file", required_argument, nullptr, KEYS_FILE},
     {"screenshots", required_argument, nullptr, SCREENSHOTS},
@@ -140,6 +142,9 @@ bool Parsing::take(int id, const std::string& value) {
             return true;
         case FROM_DESKTOP:
             options.from_desktop = true;
+            return true;
+        case SPEAK:
+            options.speak = true;
             return true;
         case BACKEND:
             if (value == "sdl")

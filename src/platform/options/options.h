@@ -26,6 +26,7 @@ struct Options {
     std::string printer_dir;             // empty until given, then filled in by check_options
     bool printer_lp = false;
     bool from_desktop = false;  // started from a desktop menu, not a terminal
+    bool speak = false;         // the window says the screen's text (speech-dispatcher)
     std::vector<ScriptItem> keys;
     bool keys_given = false;
     std::string screenshots, screen_text, trace, wav, demo;

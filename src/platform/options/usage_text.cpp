@@ -20,6 +20,7 @@ constexpr const char* USAGE_TO_SEED = R"(usage: quad-crusher [options]
   --printer DIR|lp         where printed reports go (default ./reports); lp also prints them
   --from-desktop           started from a desktop menu: reports go by default to
                            "QUAD-CRUSHER reports" in the documents folder (or the home folder)
+  --speak                  in the window, say the screen's text through speech-dispatcher
   --keys SCRIPT            the keys to type, e.g. "Ann<Enter><wait:500><shot:menu>"; in the
                            window, typed at the same times as headless, then yours
   --keys-file FILE         the same, read from a file

@@ -21,6 +21,7 @@
 #include "platform/realtime/realtime_loop.h"
 #include "platform/sdl/frame_presenter.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/window_speech.h"
 
 namespace pc {
 namespace {
@@ -45,6 +46,8 @@ class Sdl final : public Backend, HostEvents, HostFrames {
           typer_(machine, shots_),
           loop_(machine, WINDOW_LOOP, *this, *this, audio_) {
         audio_.open(!machine.options.wav.empty(), sound_error_);
+        if (machine.options.speak)
+            speech_.open();
         SDL_StartTextInput();
         presenter_.redraw(machine.video.data());
     }
@@ -62,6 +65,7 @@ class Sdl final : public Backend, HostEvents, HostFrames {
         return loop_.wait_for_key();
     }
     void key_taken() override { typer_.key_taken(); }
+    void say(const std::string& words, const std::string&) override { speech_.say(words); }
     void port_written(int port, std::uint8_t value) override {
         if (port == 0x61 && (value & 2) != 0 && !sound_error_.empty()) {
             std::fprintf(stderr,
@@ -165,6 +169,7 @@ class Sdl final : public Backend, HostEvents, HostFrames {
     Screenshots shots_;
     ScriptTyper typer_;
     SdlAudio audio_;
+    WindowSpeech speech_;      // --speak
     std::string sound_error_;  // why no sound device opened, until said
     RealtimeLoop loop_;
     bool typed_ = false;  // a key came in this wait
