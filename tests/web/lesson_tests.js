@@ -146,6 +146,28 @@ module.exports = (test, figures) => {
     fs.rmSync(work, { recursive: true });
   });
 
+  test('?course=N: the course of that seed, made at the start, its report naming the seed', async (browser, url) => {
+    const work = fs.mkdtempSync(path.join(os.tmpdir(), 'qc-course-'));
+    childProcess.execFileSync(path.join(NATIVE, 'course-gen'), ['--seed', '11', '-o', work]);
+    const { page, errors, loadMs } = await openPage(browser, url + '?course=11');
+    figures['page load to title, course of a seed made first (ms)'] = loadMs;
+    // Factoring, Factor Polynomials, Solve It from problem 1: the seed's problem.
+    await typeAll(page, START + '3<Enter>2<Enter>3<Enter><Enter>');
+    const answer = tokens(courseAnswer('13-fac-pol.qd', 1, work));
+    for (const token of answer.slice(0, -1)) await typeSettled(page, token);
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(praises => praises.some(p =>
+      Module.UTF8ToString(Module._qc_screen_text()).includes(p)), PRAISES, { polling: 5, timeout: 5000 });
+    await page.waitForFunction(() => /Score/.test(Module.UTF8ToString(Module._qc_screen_text())));
+    await typeSettled(page, '<Esc>');
+    await typeSettled(page, 'P');
+    const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('Enter')]);
+    assert.match(fs.readFileSync(await download.path(), 'latin1'), /FILE: Factor Polynomials, course 11\r\n/);
+    assert.deepStrictEqual(errors, []);
+    await page.close();
+    fs.rmSync(work, { recursive: true });
+  });
+
   test('options in the address it does not know are left alone, with a word on the console', async (browser, url) => {
     const page = await browser.newPage();
     const warnings = [];

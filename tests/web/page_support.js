@@ -20,10 +20,11 @@ const START = 'Ann<Enter>12/01/88<Enter>y<Enter>n<Enter>';   // name, date, soun
 const TO_PROBLEM = '1<Enter>1<Enter>3<Enter><Enter>';       // Signed Numbers, Addition, Solve It, from 1
 const PRAISES = ['Way to go!', 'Congratulations!', 'Far out!', 'Awesome!', 'All Right!'];
 
-// The keys that answer record n of a course source right: the blanks of its
-// two answer lines, the second reached with Down.
-function courseAnswer(file, n) {
-  const source = fs.readFileSync(path.join(ROOT, 'course', file), 'latin1');
+// The keys that answer record n of a course source (the bundled course's, or
+// one in folder) right: the blanks of its two answer lines, the second reached
+// with Down.
+function courseAnswer(file, n, folder = path.join(ROOT, 'course')) {
+  const source = fs.readFileSync(path.join(folder, file), 'latin1');
   const record = source.split(/^record /m).find(r => r.startsWith(n + '\n'));
   const lines = record.split('\n').filter(l => l.startsWith('answer:'));
   const blanks = lines.map(l => (l.match(/\[([^\]]*)\]/g) || []).map(b => b.slice(1, -1)).join(''));

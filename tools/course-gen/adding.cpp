@@ -45,29 +45,40 @@ std::vector<Poly> like_terms(Rng& rng, int tier, bool subtract) {
     return t;
 }
 
+// A coefficient from -size to size, never 0 as drawn, left out (0) half the time.
+int maybe(Rng& rng, int size) {
+    const int v = rng.nonzero(-size, size);
+    return v * rng.range(0, 1);
+}
+
 Poly random_poly(Rng& rng, int tier) {
     Poly p;
     switch (tier) {
-        case 0:
-            return linear(rng.range(1, 9), rng.range(1, 9));
-        case 1:
-            return linear(rng.nonzero(-9, 9), rng.nonzero(-9, 9));
-        case 2:
-            return monomial(rng.range(1, 9), 2) + linear(rng.nonzero(-9, 9), rng.nonzero(-9, 9));
+        case 0: {
+            const int b = rng.range(1, 9), a = rng.range(1, 9);
+            return linear(a, b);
+        }
+        case 1: {
+            const int b = rng.nonzero(-9, 9), a = rng.nonzero(-9, 9);
+            return linear(a, b);
+        }
+        case 2: {
+            const int c = rng.nonzero(-9, 9), b = rng.nonzero(-9, 9), a = rng.range(1, 9);
+            return monomial(a, 2) + linear(b, c);
+        }
         case 3:
-            // A term may be missing; at least two terms stay.
-            while (term_count(p) < 2) {
-                p = monomial(rng.nonzero(-6, 6) * rng.range(0, 1), 2) +
-                    monomial(rng.nonzero(-9, 9) * rng.range(0, 1), 1) +
-                    constant(rng.nonzero(-9, 9) * rng.range(0, 1));
+            // A term may be missing; at least two terms stay. The lowest power
+            // is drawn first.
+            for (Redraws redraws("random_poly"); term_count(p) < 2; redraws.next()) {
+                const int c = maybe(rng, 9), b = maybe(rng, 9), a = maybe(rng, 6);
+                p = monomial(a, 2) + monomial(b, 1) + constant(c);
             }
             return p;
         default:
-            while (term_count(p) < 3) {
-                p = monomial(rng.nonzero(-5, 5) * rng.range(0, 1), 3) +
-                    monomial(rng.nonzero(-6, 6) * rng.range(0, 1), 2) +
-                    monomial(rng.nonzero(-9, 9) * rng.range(0, 1), 1) +
-                    constant(rng.nonzero(-9, 9) * rng.range(0, 1));
+            for (Redraws redraws("random_poly"); term_count(p) < 3; redraws.next()) {
+                const int d = maybe(rng, 9), c = maybe(rng, 9), b = maybe(rng, 6),
+                          a = maybe(rng, 5);
+                p = monomial(a, 3) + monomial(b, 2) + monomial(c, 1) + constant(d);
             }
             return p;
     }

@@ -76,29 +76,46 @@ Split draw_split(Rng& rng, int tier, bool whole_rest) {
     for (Redraws redraws("draw_split");; redraws.next()) {
         Split s;
         switch (tier) {
-            case 0:
+            case 0: {
                 s.gcf = constant(rng.range(2, 9));
-                s.rest = linear(rng.range(1, 9), rng.range(1, 9));
+                const int b = rng.range(1, 9), a = rng.range(1, 9);
+                s.rest = linear(a, b);
                 break;
-            case 1:
+            }
+            case 1: {
                 s.gcf = monomial(rng.range(2, 7), 1);
-                s.rest = linear(rng.range(1, 9), rng.nonzero(-9, 9));
+                const int b = rng.nonzero(-9, 9), a = rng.range(1, 9);
+                s.rest = linear(a, b);
                 break;
-            case 2:
-                s.gcf = monomial(rng.range(2, 9), rng.range(2, 3));
-                s.rest = whole_rest ? rng.pick(whole_rests(2))
-                                    : monomial(rng.range(1, 6), rng.range(1, 2)) +
-                                          constant(rng.nonzero(-9, 9));
+            }
+            case 2: {
+                const int power = rng.range(2, 3), c = rng.range(2, 9);
+                s.gcf = monomial(c, power);
+                if (whole_rest) {
+                    s.rest = rng.pick(whole_rests(2));
+                    break;
+                }
+                const int k = rng.nonzero(-9, 9), rest_power = rng.range(1, 2), a = rng.range(1, 6);
+                s.rest = monomial(a, rest_power) + constant(k);
                 break;
-            case 3:
-                s.gcf = monomial(rng.range(2, 6), rng.range(1, 2), rng.range(1, 2));
-                s.rest = monomial(rng.range(1, 5), 1) + monomial(rng.nonzero(-5, 5), 0, 1);
+            }
+            case 3: {
+                const int py = rng.range(1, 2), px = rng.range(1, 2), c = rng.range(2, 6);
+                s.gcf = monomial(c, px, py);
+                const int b = rng.nonzero(-5, 5), a = rng.range(1, 5);
+                s.rest = monomial(a, 1) + monomial(b, 0, 1);
                 break;
-            default:
-                s.gcf = monomial(rng.range(2, 5), rng.range(1, 2));
-                s.rest = whole_rest ? rng.pick(whole_rests(4))
-                                    : monomial(rng.range(1, 4), 2) +
-                                          linear(rng.nonzero(-6, 6), rng.nonzero(-7, 7));
+            }
+            default: {
+                const int power = rng.range(1, 2), c = rng.range(2, 5);
+                s.gcf = monomial(c, power);
+                if (whole_rest) {
+                    s.rest = rng.pick(whole_rests(4));
+                    break;
+                }
+                const int k = rng.nonzero(-7, 7), b = rng.nonzero(-6, 6), a = rng.range(1, 4);
+                s.rest = monomial(a, 2) + linear(b, k);
+            }
         }
         if (content(s.rest) == 1) {
             return s;

@@ -83,7 +83,7 @@ Problem with_constant(Rng& rng, int tier) {
             x = rng.range(1, 9);
             break;
         default:
-            a = rng.sign() * rng.range(2, 9);
+            a = rng.signed_range(2, 9);
             b = rng.nonzero(-15, 15);
             x = -rng.range(1, 9);
     }

@@ -35,6 +35,12 @@ void multiply_out(Problem& p, const Poly& first, const Poly& second) {
     p.steps.push_back({Piece(prod).line});
 }
 
+// ax + b with a from 2 to 5, b drawn first.
+Poly scaled_linear(Rng& rng) {
+    const int b = rng.nonzero(-9, 9);
+    return linear(rng.range(2, 5), b);
+}
+
 }  // namespace
 
 Problem mono_mul(Rng& rng, int tier) {
@@ -80,6 +86,7 @@ Problem mono_mul(Rng& rng, int tier) {
 
 Problem polymon_mul(Rng& rng, int tier) {
     Poly m;
+    int e = 0;  // the power of x in m, drawn before its number
     switch (tier) {
         case 0:
             m = constant(rng.range(2, 9));
@@ -88,16 +95,24 @@ Problem polymon_mul(Rng& rng, int tier) {
             m = monomial(rng.range(2, 6), 1);
             break;
         case 2:
-            m = monomial(-rng.range(1, 6), rng.range(1, 2));
+            e = rng.range(1, 2);
+            m = monomial(-rng.range(1, 6), e);
             break;
         default:
-            m = monomial(rng.nonzero(-5, 5), rng.range(1, 3));
+            e = rng.range(1, 3);
+            m = monomial(rng.nonzero(-5, 5), e);
     }
-    Poly q = tier < 3
-                 ? linear(rng.nonzero(-9, 9), rng.nonzero(-9, 9))
-                 : monomial(rng.nonzero(-5, 5), 2) + linear(rng.nonzero(-7, 7), rng.nonzero(-9, 9));
+    Poly q;
+    if (tier < 3) {
+        const int b = rng.nonzero(-9, 9), a = rng.nonzero(-9, 9);
+        q = linear(a, b);
+    } else {
+        const int c = rng.nonzero(-9, 9), b = rng.nonzero(-7, 7), a = rng.nonzero(-5, 5);
+        q = monomial(a, 2) + linear(b, c);
+    }
     if (tier == 0) {
-        q = linear(rng.range(1, 9), rng.nonzero(-9, 9));
+        const int b = rng.nonzero(-9, 9), a = rng.range(1, 9);
+        q = linear(a, b);
     }
     Problem p;
     p.lines[0] = join({m, bracketed(q)});
@@ -126,16 +141,18 @@ Problem poly_mul(Rng& rng, int tier) {
             b = linear(1, -rng.range(1, 9));
             break;
         case 2:
-            a = linear(rng.range(2, 5), rng.nonzero(-9, 9));
+            a = scaled_linear(rng);
             b = linear(1, rng.nonzero(-9, 9));
             break;
         case 3:
-            a = linear(rng.range(2, 5), rng.nonzero(-9, 9));
-            b = linear(rng.range(2, 5), rng.nonzero(-9, 9));
+            a = scaled_linear(rng);
+            b = scaled_linear(rng);
             break;
-        default:
+        default: {
             a = linear(1, rng.nonzero(-5, 5));
-            b = monomial(1, 2) + linear(rng.nonzero(-5, 5), rng.nonzero(-9, 9));
+            const int c = rng.nonzero(-9, 9), x = rng.nonzero(-5, 5);
+            b = monomial(1, 2) + linear(x, c);
+        }
     }
     Problem p;
     p.lines[0] = join({bracketed(a), bracketed(b)});

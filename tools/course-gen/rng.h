@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The course generator's own random source. The standard distributions differ
 // between library implementations, so the same seed would not give the same
-// course everywhere; this one is fixed bit for bit.
+// course everywhere; this one is fixed bit for bit. So is the order of the
+// draws: the arguments of one call are worked out in an order each compiler
+// chooses, so no call takes two draws; each is made in a statement of its own.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +41,11 @@ struct Rng {
                                std::to_string(hi));
     }
     int sign() { return range(0, 1) ? 1 : -1; }
+    // A size from lo to hi with a sign, the sign drawn first.
+    int signed_range(int lo, int hi) {
+        const int s = sign();
+        return s * range(lo, hi);
+    }
     bool coin() { return range(0, 1) == 1; }
     template <class T>
     const T& pick(const std::vector<T>& items) {

@@ -2,7 +2,6 @@
 #include "course-gen/same_problem.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <vector>
 
 #include "course-gen/math_line.h"
@@ -51,12 +50,9 @@ std::string sorted(const MathTree& t, int n) {
 
 // A line that the judge does not read stands for itself.
 std::string sorted_line(const std::string& bytes) {
-    try {
-        const Reading r(bytes);
-        return sorted(r.tree(), 0);
-    } catch (const std::runtime_error&) {
-        return readable(bytes);
-    }
+    static MathTree tree;
+    const std::string text = unmarked(bytes);
+    return read_math_line(text.c_str(), &tree) ? sorted(tree, 0) : readable(bytes);
 }
 
 }  // namespace

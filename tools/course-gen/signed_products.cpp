@@ -32,15 +32,14 @@ Problem mul_signed_problem(Rng& rng, int tier) {
             f = {-rng.range(2, 9), -rng.range(2, 9)};
             break;
         case 2:
-            f = {rng.sign() * rng.range(11, 25), rng.sign() * rng.range(2, 9)};
+            f = {rng.signed_range(11, 25), rng.signed_range(2, 9)};
             break;
         case 3:
-            f = {rng.sign() * rng.range(2, 6), rng.sign() * rng.range(2, 6),
-                 rng.sign() * rng.range(2, 6)};
+            f = {rng.signed_range(2, 6), rng.signed_range(2, 6), rng.signed_range(2, 6)};
             break;
         default:
-            f = {rng.sign() * rng.range(1, 5), rng.sign() * rng.range(2, 5),
-                 rng.sign() * rng.range(1, 5), rng.sign() * rng.range(2, 5)};
+            f = {rng.signed_range(1, 5), rng.signed_range(2, 5), rng.signed_range(1, 5),
+                 rng.signed_range(2, 5)};
     }
     long long prod = 1, size = 1;
     int minus = 0;
@@ -83,12 +82,12 @@ Problem div_signed_problem(Rng& rng, int tier) {
             d = -rng.range(2, 9);
             break;
         case 3:
-            q = rng.sign() * rng.range(10, 25);
-            d = rng.sign() * rng.range(2, 6);
+            q = rng.signed_range(10, 25);
+            d = rng.signed_range(2, 6);
             break;
         default:
-            q = rng.sign() * rng.range(2, 9);
-            d = rng.sign() * rng.range(11, 19);
+            q = rng.signed_range(2, 9);
+            d = rng.signed_range(11, 19);
     }
     const long long n = q * d;
     p.lines[0] = plain_line();

@@ -124,8 +124,8 @@ Problem sub_signed_problem(Rng& rng, int tier) {
             b = -rng.range(1, 9);
             break;
         default:
-            a = rng.sign() * rng.range(10, 60);
-            b = rng.sign() * rng.range(5, 60);
+            a = rng.signed_range(10, 60);
+            b = rng.signed_range(5, 60);
     }
     const long long d = a - b;
     p.lines[0] = line_of(num(a) + " - " + operand(b));

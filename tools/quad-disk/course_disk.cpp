@@ -3,17 +3,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
 #include <sstream>
 #include <utility>
 
 #include "course-gen/course.h"
 #include "course-gen/source.h"
-#include "course-gen/topic_records.h"
-#include "course-gen/verify.h"
 #include "lesson/curriculum.h"
 #include "quad-disk/disk_load.h"
-#include "quad-disk/record_layout.h"
 
 namespace quad_disk {
 
@@ -56,37 +52,8 @@ bool parse_topics(const std::string& list, std::vector<int>& topics, std::string
     return true;
 }
 
-namespace {
-
-// The course check on the disk as compiled: its records read back and every
-// topic drawn from the seed worked out again.
-void verify_disk(const std::vector<OutputFile>& files, const std::vector<int>& topics,
-                 const std::string& where, std::vector<Message>& messages) {
-    std::map<std::string, RecordFile> disk;
-    for (const OutputFile& f : files) {
-        std::string fault;
-        if (!parse_record_file(f.bytes, disk[f.name], fault))
-            messages.push_back({where + ": " + f.name, true, fault});
-    }
-    auto records = [&disk](const std::string& name) {
-        const auto it = disk.find(name);
-        return it == disk.end() ? course::Records{} : it->second.records;
-    };
-    for (int n = 1; n <= course::TOPIC_COUNT; ++n) {
-        if (!topics.empty() && std::count(topics.begin(), topics.end(), n) == 0)
-            continue;
-        const course::TopicFiles t = course::topic_of(n, records);
-        if (t.solve.size() != course::SOLVE_COUNT || t.build.size() != course::BUILD_COUNT)
-            messages.push_back({where + ": " + t.name, true, "not every problem is on the disk"});
-        for (const std::string& fault : course::verify_topic(t))
-            messages.push_back({where, true, fault});
-    }
-}
-
-}  // namespace
-
-bool make_course_disk(std::uint64_t seed, const std::vector<int>& topics,
-                      std::vector<OutputFile>& files, std::vector<Message>& messages) {
+bool compile_course_disk(std::uint64_t seed, const std::vector<int>& topics,
+                         std::vector<OutputFile>& files, std::vector<Message>& messages) {
     const course::Course made = course::make_course(seed);
     const course::Course bundled =
         topics.empty() ? course::Course{} : course::make_course(course::BUNDLED_SEED);
@@ -114,8 +81,6 @@ bool make_course_disk(std::uint64_t seed, const std::vector<int>& topics,
             ok = false;
         }
     }
-    if (ok)
-        verify_disk(compiled, topics, where, messages);
     if (!ok ||
         std::any_of(messages.begin(), messages.end(), [](const Message& m) { return m.error; }))
         return false;
@@ -123,10 +88,9 @@ bool make_course_disk(std::uint64_t seed, const std::vector<int>& topics,
     return true;
 }
 
-bool write_course_disk(std::uint64_t seed, const std::string& folder, std::string& fault) {
-    std::vector<OutputFile> files;
-    std::vector<Message> messages;
-    if (!make_course_disk(seed, {}, files, messages)) {
+bool write_course_files(const std::vector<OutputFile>& files, const std::vector<Message>& messages,
+                        const std::string& folder, std::string& fault) {
+    if (files.empty()) {
         fault = messages.empty() ? "the course could not be made" : format_message(messages[0]);
         return false;
     }
@@ -135,6 +99,13 @@ bool write_course_disk(std::uint64_t seed, const std::string& folder, std::strin
         return true;
     fault = where + ": " + fault;
     return false;
+}
+
+bool write_compiled_course(std::uint64_t seed, const std::string& folder, std::string& fault) {
+    std::vector<OutputFile> files;
+    std::vector<Message> messages;
+    compile_course_disk(seed, {}, files, messages);
+    return write_course_files(files, messages, folder, fault);
 }
 
 }  // namespace quad_disk

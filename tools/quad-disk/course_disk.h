@@ -18,15 +18,26 @@ bool parse_topics(const std::string& list, std::vector<int>& topics, std::string
 
 // Every record file of the course disk of seed: the four files of each topic
 // chosen (all when none is), those of the others from the bundled course, and
-// nothing else. The disk is checked as `check` would, and each topic of the seed
-// read back from its compiled records and verified: every answer, hint and
-// example step worked out again. False with the faults in messages, and no file
-// made.
+// nothing else, the disk checked as `check` would. False with the faults in
+// messages, and no file made.
+bool compile_course_disk(std::uint64_t seed, const std::vector<int>& topics,
+                         std::vector<OutputFile>& files, std::vector<Message>& messages);
+
+// The same disk verified as well (course_check.cpp): each topic drawn from the
+// seed read back from its compiled records and every answer, hint and example
+// step worked out again.
 bool make_course_disk(std::uint64_t seed, const std::vector<int>& topics,
                       std::vector<OutputFile>& files, std::vector<Message>& messages);
 
-// The course disk of seed written into folder (made if missing), every file
-// replaced, as the tutor runs on it for --course-seed; false with the reason.
+// The files of a course disk written into folder (made if missing), every one
+// replaced; false, with the first of messages, when there are none.
+bool write_course_files(const std::vector<OutputFile>& files, const std::vector<Message>& messages,
+                        const std::string& folder, std::string& fault);
+
+// The course disk of seed written into folder, as the tutor runs on it for
+// --course-seed: verified, or (where the check is not built in, the web page)
+// compiled and checked only. False with the reason.
 bool write_course_disk(std::uint64_t seed, const std::string& folder, std::string& fault);
+bool write_compiled_course(std::uint64_t seed, const std::string& folder, std::string& fault);
 
 }  // namespace quad_disk

@@ -22,7 +22,21 @@ add_executable(quad-crusher ${QC_WEB_MAIN_SOURCES} ${QC_ENTRY_SOURCES} ${QC_LESS
                             ${QC_HARDWARE_SOURCES} ${QC_HOST_SOURCES} ${QC_HARNESS_SOURCES}
                             ${QC_OPTIONS_SOURCES} ${QC_MACHINE_SOURCES} ${QC_REALTIME_SOURCES}
                             ${QC_WEB_BACKEND_SOURCES} ${QC_BOOT_SOURCES})
-target_include_directories(quad-crusher PRIVATE src)
+# ?course=N: the course generator and the teachers' tool's compiler and check,
+# which make the course of a seed in the page's memory at its start; not the
+# tool's commands, its reading of scores files, nor the course's second check,
+# whose reading of lines it cannot take as an exception the page does not catch
+# (the tests run that check on hundreds of seeds).
+file(GLOB QC_WEB_COURSE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/course-gen/*.cpp
+     ${CMAKE_SOURCE_DIR}/tools/quad-disk/*.cpp)
+list(FILTER QC_WEB_COURSE_SOURCES EXCLUDE REGEX
+     "/(course-gen|verify|statements|statement_context|subject_statements|typed_answers|written_form|topic_records)\\.cpp$")
+list(FILTER QC_WEB_COURSE_SOURCES EXCLUDE REGEX
+     "/(quad-disk|course_check|commands|command_help|generate|source_write|score_[a-z]+)\\.cpp$")
+target_sources(quad-crusher PRIVATE ${QC_WEB_COURSE_SOURCES})
+# They run once, at the start: small rather than fast, for the page's load.
+set_source_files_properties(${QC_WEB_COURSE_SOURCES} PROPERTIES COMPILE_OPTIONS -Oz)
+target_include_directories(quad-crusher PRIVATE src tools)
 qc_warnings(quad-crusher)
 set_target_properties(quad-crusher PROPERTIES
     OUTPUT_NAME index SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
