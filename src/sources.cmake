@@ -6,7 +6,7 @@ set(QC_LESSON_SOURCES
     lesson/curriculum.cpp lesson/lesson_state.cpp lesson/number_text.cpp lesson/random.cpp
     device/keys.cpp device/screen.cpp
     sound/jingles.cpp sound/speaker.cpp sound/speaker_port.cpp sound/tunes.cpp
-    text/draw_math.cpp text/font.cpp text/glyphs.cpp text/math_reader.cpp text/math_text.cpp
+    text/blank_words.cpp text/draw_math.cpp text/font.cpp text/glyphs.cpp text/math_reader.cpp text/math_text.cpp
     text/math_words.cpp text/measure.cpp text/print.cpp
     data/disk_error.cpp data/problem_path.cpp data/record_file.cpp
     rewards/burst_frames.cpp rewards/figure_frames.cpp rewards/finale.cpp

@@ -6,7 +6,6 @@
 // 2 is "squared".
 #include "text/math_words.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "text/math_text.h"
@@ -166,35 +165,6 @@ bool single(const Tokens& k, int from, Kind end) {
     return from + 1 < k.count && is_term(k.t[from]) && k.t[from + 1].kind == end;
 }
 
-const char* sign_word(unsigned char c, bool unary) {
-    switch (c) {
-        case '-':
-            return unary ? "negative" : "minus";
-        case '+':
-            return unary ? "positive" : "plus";
-        case '*':
-            return "times";
-        case '=':
-            return "equals";
-        case '<':
-            return "is less than";
-        case '>':
-            return "is greater than";
-        case '%':
-            return "percent";
-        case '|':
-            return "bar";
-        case '$':
-            return "dollars";
-        case '#':
-            return "number";
-        case '@':
-            return "at";
-        default:
-            return nullptr;
-    }
-}
-
 void say_token(const char* line, const Tokens& k, int i, bool* silent, bool* plain_fraction,
                bool* plain_power, Out& o) {
     const Token& t = k.t[i];
@@ -280,6 +250,35 @@ void say_token(const char* line, const Tokens& k, int i, bool* silent, bool* pla
 
 }  // namespace
 
+const char* sign_word(int c, bool unary) {
+    switch (c) {
+        case '-':
+            return unary ? "negative" : "minus";
+        case '+':
+            return unary ? "positive" : "plus";
+        case '*':
+            return "times";
+        case '=':
+            return "equals";
+        case '<':
+            return "is less than";
+        case '>':
+            return "is greater than";
+        case '%':
+            return "percent";
+        case '|':
+            return "bar";
+        case '$':
+            return "dollars";
+        case '#':
+            return "number";
+        case '@':
+            return "at";
+        default:
+            return nullptr;
+    }
+}
+
 void math_words(const char* line, const char* blanks, char* out, int size) {
     if (size <= 0)
         return;
@@ -295,42 +294,4 @@ void math_words(const char* line, const char* blanks, char* out, int size) {
     for (int i = 0; i < k.count; ++i)
         if (!silent[i])
             say_token(line, k, i, silent, &plain_fraction, &plain_power, o);
-}
-
-void cursor_words(const char* line, const char* blanks, int slot, char* out, int size) {
-    if (size <= 0)
-        return;
-    out[0] = 0;
-    if (line == nullptr || blanks == nullptr)
-        return;
-    int number = 0, count = 0;
-    const int n = static_cast<int>(strnlen(line, MATH_WORDS_SIZE));
-    for (int i = 0; i < n; ++i) {
-        if (!is_answer_blank(static_cast<unsigned char>(blanks[i])))
-            continue;
-        ++count;
-        if (i == slot)
-            number = count;
-    }
-    Out o{out, size, 0, false};
-    if (slot >= 0 && slot < n && line[slot] != blanks[slot]) {
-        char typed[16];
-        typed_words(line[slot], typed, sizeof typed);
-        put(o, typed);
-        put(o, ",", 1, false);
-    }
-    char figures[32];
-    std::snprintf(figures, sizeof figures, "blank %d of %d", number, count);
-    put(o, figures);
-}
-
-void typed_words(int ch, char* out, int size) {
-    if (size <= 0)
-        return;
-    const auto c = static_cast<unsigned char>(ch & 0x7F);
-    const char* word = c == ' ' ? "space" : sign_word(c, false);
-    if (word != nullptr)
-        std::snprintf(out, static_cast<std::size_t>(size), "%s", word);
-    else
-        std::snprintf(out, static_cast<std::size_t>(size), "%c", c >= 32 && c < 127 ? c : '?');
 }

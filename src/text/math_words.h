@@ -19,5 +19,9 @@ void math_words(const char* line, const char* blanks, char* out, int size);
 // the student has typed there.
 void cursor_words(const char* line, const char* blanks, int slot, char* out, int size);
 
+// The word of a sign or mark: "minus" (or "negative" where it is unary, a
+// term's sign), "plus", "times", "equals", ...; nullptr for one that has none.
+const char* sign_word(int c, bool unary);
+
 // A character typed into a blank, as a word: "8", "x", "minus", "space".
 void typed_words(int ch, char* out, int size);

@@ -5,9 +5,12 @@
 'use strict';
 
 const assert = require('assert');
+const childProcess = require('child_process');
+const fs = require('fs');
+const os = require('os');
 const path = require('path');
 const {
-  ROOT, START, TO_PROBLEM, PRAISES, courseAnswer, openPage, screenText, settledCount, typeAll,
+  ROOT, NATIVE, START, TO_PROBLEM, PRAISES, courseAnswer, openPage, screenText, settledCount, typeAll,
 } = require('./page_support');
 
 const spoken = page => page.textContent('#spoken');
@@ -180,6 +183,25 @@ module.exports = (test) => {
     await page.waitForFunction(() => document.getElementById('disk-note').textContent !== '');
     assert.match(await page.textContent('#disk-note'), /sources of a disk \(\.qd files\).*quad-disk build/);
     assert.deepStrictEqual(errors, []);
+    await page.close();
+  });
+
+  test("a listed file that cannot be read is said on the page", async (browser, url) => {
+    const work = fs.mkdtempSync(path.join(os.tmpdir(), 'qc-web-unread-'));
+    const examples = fs.readdirSync(path.join(ROOT, 'examples')).filter(n => n.endsWith('.qd'))
+      .map(n => path.join(ROOT, 'examples', n));
+    const build = childProcess.spawnSync(path.join(NATIVE, 'quad-disk'), ['build', ...examples, '-o', work]);
+    assert.strictEqual(build.status, 0, String(build.stderr));
+    fs.rmSync(path.join(work, 'order.prb'));  // the list's first file
+    const { page, errors } = await openPage(browser, url);
+    await page.setInputFiles('#disk-folder', work);
+    await page.waitForFunction(() => /^\d+ files/.test(document.getElementById('disk-note').textContent));
+    await typeAll(page, 'Ann<Enter>12/01/88<Enter>y<Enter>y<Enter>a<Enter><Enter>1<Enter><Enter><Enter>');
+    // The screen's message comes and goes before the menu is back; it was said.
+    assert.match(await spoken(page), /This file cannot be read\./);
+    assert.match(await page.textContent('#notice'), /The file order\.prb could not be read from the teacher's disk\./);
+    assert.deepStrictEqual(errors, []);
+    fs.rmSync(work, { recursive: true });
     await page.close();
   });
 

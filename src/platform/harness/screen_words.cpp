@@ -61,6 +61,7 @@ void ScreenWords::show(const Cells& place, const std::string& words, bool said) 
     if (texts_.size() >= MAX_TEXTS)
         texts_.erase(texts_.begin());
     texts_.push_back(Text{place, w, said, stamp_++});
+    unsaid_ = unsaid_ || said;
 }
 
 void ScreenWords::clear(const Cells& place) {
@@ -95,13 +96,10 @@ void ScreenWords::clear_all() {
 
 void ScreenWords::say(const std::string& words) {
     const std::string w = tidy(words);
-    if (!w.empty())
+    if (!w.empty()) {
         keep(gone_, Text{Cells{}, w, true, stamp_++});
-}
-
-bool ScreenWords::pending() const {
-    return !earlier_.empty() || !gone_.empty() ||
-           std::any_of(texts_.begin(), texts_.end(), [](const Text& t) { return t.fresh; });
+        unsaid_ = true;
+    }
 }
 
 std::string ScreenWords::utterance() {
@@ -130,6 +128,7 @@ std::string ScreenWords::utterance() {
     gone_.clear();
     vanished_.clear();
     new_screen_ = false;
+    unsaid_ = false;
     return out;
 }
 

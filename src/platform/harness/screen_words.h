@@ -39,7 +39,9 @@ class ScreenWords {
     void clear_all();
     void say(const std::string& words);
 
-    bool pending() const;
+    // Something was shown or said since the last utterance (asked at every
+    // look at the keyboard, so it costs nothing).
+    bool pending() const { return unsaid_; }
     // What is to be said now, and nothing again after: what came before the
     // last new screen, then the new screen top to bottom or the change in the
     // order it came, then the words said by themselves.
@@ -63,6 +65,7 @@ class ScreenWords {
     std::vector<Text> vanished_;  // said, then painted over since the last utterance
     std::uint64_t stamp_ = 0;
     bool new_screen_ = false;
+    bool unsaid_ = false;
 };
 
 // The places a tap answers, each with the keys it types.

@@ -103,7 +103,10 @@ mergeInto(LibraryManager.library, {
   qc_page_say__deps: ['$QCAccess'],
   qc_page_say: function (words, screen) {
     if (!QCAccess.spoken) QCAccess.start();
-    QCAccess.spoken.textContent = UTF8ToString(words);
+    // The same words again ("blank 1 of 2") must still change the region, or
+    // a screen reader would not say them again.
+    var said = UTF8ToString(words);
+    QCAccess.spoken.textContent = said === QCAccess.spoken.textContent ? said + '\u00a0' : said;
     QCAccess.text.textContent = UTF8ToString(screen);
   },
 });
