@@ -16,15 +16,20 @@ using namespace math_kind;
 // A node of the judge's reading written again with the terms of every sum, the
 // factors of every product and the sides of an equation in sorted order. A term
 // keeps the sign written before it: x - 9 and -9 + x are the same, x - 9 and
-// 9 - x are not.
-std::string sorted(const MathTree& t, int n) {
+// 9 - x are not. negated: a sum's terms with their signs turned.
+std::string sorted(const MathTree& t, int n, bool negated = false) {
     const MathNode& node = t.nodes[n];
-    std::vector<std::string> parts;
-    for (int c = first_child(t, n); c >= 0; c = next_child(t, c))
-        parts.push_back(sorted(t, c));
-    auto joined = [&](const char* between) {
+    auto sorted_children = [&](bool turned) {
+        std::vector<std::string> parts;
+        for (int c = first_child(t, n); c >= 0; c = next_child(t, c))
+            parts.push_back(sorted(t, c, turned && node.kind != TERM));
+        return parts;
+    };
+    std::vector<std::string> parts = sorted_children(negated);
+    auto joined = [](std::vector<std::string> items, const char* between) {
+        std::sort(items.begin(), items.end());
         std::string out;
-        for (const std::string& p : parts)
+        for (const std::string& p : items)
             out += (out.empty() ? "" : between) + p;
         return out;
     };
@@ -37,15 +42,20 @@ std::string sorted(const MathTree& t, int n) {
             return parts.at(0) + "^" + parts.at(1);
         case FRACTION:
             return "[" + parts.at(0) + "|" + parts.at(1) + "]";
+        case TERM:
+            return static_cast<char>(negated ? '+' + '-' - node.value : node.value) +
+                   joined(parts, "*");
+        case SUM:
+            return node.value == 0 ? joined(parts, "") : "(" + joined(parts, "") + ")";
         default:
             break;
     }
-    std::sort(parts.begin(), parts.end());
-    if (node.kind == TERM)
-        return static_cast<char>(node.value) + joined("*");
-    if (node.kind == SUM)
-        return node.value == 0 ? joined("") : "(" + joined("") + ")";
-    return joined("=");
+    // An equation is the same with both sides' signs turned: x - 5 = 3 and
+    // -x + 5 = -3.
+    const std::string as_written = joined(parts, "=");
+    if (parts.size() < 2)
+        return as_written;
+    return std::min(as_written, joined(sorted_children(true), "="));
 }
 
 // A line that the judge does not read stands for itself.

@@ -229,7 +229,8 @@ std::vector<std::string> verify_topic(const TopicFiles& files) {
         if (!fault.empty())
             faults.push_back(files.name + " " + where + ": " + fault);
     };
-    // No problem twice in a topic's two files, not even in another order.
+    // No problem twice in a topic's two files, not even in another order or with
+    // an equation's signs turned.
     std::set<std::string> seen;
     for (int set = 0; set < 2; ++set) {
         const auto& problems = set == 0 ? files.solve : files.build;
@@ -237,7 +238,7 @@ std::vector<std::string> verify_topic(const TopicFiles& files) {
             const std::string where = (set == 0 ? "" : "L") + std::to_string(n + 1) + " (" +
                                       problem_key(problems[n]) + ")";
             if (!seen.insert(identity(problems[n])).second)
-                note(where, "a problem of the topic once more, up to order");
+                note(where, "a problem of the topic once more, up to order or sign");
             try {
                 note(where, problem_fault(files.number, problems[n]));
                 note(where, typing_fault(problems[n]));
