@@ -12,14 +12,15 @@ set(QC_LESSON_SOURCES
     rewards/burst_frames.cpp rewards/figure_frames.cpp rewards/finale.cpp
     rewards/firework_burst.cpp rewards/fireworks.cpp rewards/sprites.cpp
     practice/answer_editor.cpp practice/answer_judge.cpp practice/problem_runner.cpp
-    practice/problem_screen.cpp practice/report_printer.cpp practice/score_report.cpp
+    practice/problem_screen.cpp practice/report_printer.cpp practice/run_record.cpp
+    practice/score_report.cpp
     practice/study_screen.cpp practice/study_steps.cpp
     app/demo.cpp app/farewell.cpp app/file_chooser.cpp app/line_input.cpp app/menu_loop.cpp
     app/menu_picker.cpp app/start_up.cpp)
 # The platform, a library a room, from the ground: the PC's hardware models and
 # the types its services speak in; the host's files, folders and paths; the
 # harness that types keys into a run and keeps what it shows and plays; the
-# command line; the one PC of the process, on the virtual clock; the real-time
+# school's records; the command line; the one PC of the process, on the virtual clock; the real-time
 # loop that the window and the page share.
 set(QC_HARDWARE_SOURCES
     platform/hardware/band_limited_line.cpp platform/hardware/host_keys.cpp
@@ -36,12 +37,18 @@ set(QC_HARNESS_SOURCES
     platform/harness/key_script.cpp platform/harness/screen_reader.cpp
     platform/harness/screen_words.cpp platform/harness/trace.cpp
     platform/harness/wav_file.cpp)
+# The school's records: each student's place across sittings, and the runs'
+# lines in scores.csv.
+set(QC_RECORDS_SOURCES
+    platform/records/place_book.cpp platform/records/place_store.cpp
+    platform/records/records_keeper.cpp)
 set(QC_OPTIONS_SOURCES
     platform/options/folder_check.cpp platform/options/options.cpp
     platform/options/options_check.cpp platform/options/usage_text.cpp)
 set(QC_MACHINE_SOURCES
-    platform/machine/aid.cpp platform/machine/dos_files.cpp platform/machine/machine_outputs.cpp platform/machine/pc.cpp
-    platform/machine/printer.cpp platform/machine/run.cpp platform/machine/script_typer.cpp)
+    platform/machine/aid.cpp platform/machine/closing.cpp platform/machine/dos_files.cpp
+    platform/machine/machine_outputs.cpp platform/machine/pc.cpp platform/machine/printer.cpp
+    platform/machine/records.cpp platform/machine/run.cpp platform/machine/script_typer.cpp)
 set(QC_REALTIME_SOURCES
     platform/realtime/pacing.cpp platform/realtime/realtime_loop.cpp
     platform/realtime/speaker_feed.cpp)
@@ -63,7 +70,7 @@ set(QC_MAIN_SOURCES app/main.cpp)
 set(QC_WEB_MAIN_SOURCES app/web_main.cpp)
 
 set(QC_PLATFORM_LISTS QC_HARDWARE_SOURCES QC_HOST_SOURCES QC_SPOOLER_SOURCES QC_HARNESS_SOURCES
-    QC_OPTIONS_SOURCES QC_MACHINE_SOURCES QC_REALTIME_SOURCES QC_SCREENSHOT_SOURCES)
+    QC_RECORDS_SOURCES QC_OPTIONS_SOURCES QC_MACHINE_SOURCES QC_REALTIME_SOURCES QC_SCREENSHOT_SOURCES)
 foreach(list QC_LESSON_SOURCES ${QC_PLATFORM_LISTS}
              QC_HEADLESS_SOURCES QC_SDL_SOURCES QC_WEB_BACKEND_SOURCES QC_BOOT_SOURCES
              QC_ENTRY_SOURCES QC_MAIN_SOURCES QC_WEB_MAIN_SOURCES)

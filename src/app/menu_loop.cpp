@@ -19,6 +19,8 @@
 #include "lesson/number_text.h"
 #include "platform/pc.h"
 #include "practice/problem_runner.h"
+#include "practice/run_record.h"
+#include "practice/score_report.h"
 #include "practice/study_steps.h"
 #include "text/draw_math.h"
 #include "text/print.h"
@@ -192,19 +194,25 @@ Screen activities_step() {
     }
 }
 
+// The records hear that a run begins and that it ended (and from the runner
+// and the score screen how it stands meanwhile).
 void run_problems() {
+    begin_run_record(subject_choice, topic_choice);
     int go_on;
     do {
         int loaded = load_next_problem(current_problem);
         reset_text_pool();
         go_on = run_problem(current_problem, subject_choice, topic_choice, loaded);
     } while (go_on != 0);
+    show_lost_records(end_run_record());
 }
 
 Screen start_question() {
     int mode = activity_choice == BUILD_YOUR_SKILL && is_built_in() ? BUILD_YOUR_SKILL : SOLVE_IT;
     lesson.practice_mode = mode;
-    int number = next_problem[mode][lesson.topic_index];
+    // Where the student left off at an earlier sitting, when places are kept.
+    const int kept = kept_next_problem();
+    int number = kept > 0 ? kept : next_problem[mode][lesson.topic_index];
     build_problem_path();
     // A proposal the field could not show whole starts at the beginning, as one
     // beyond the file's end does.

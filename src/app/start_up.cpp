@@ -16,6 +16,7 @@
 #include "lesson/random.h"
 #include "platform/aid.h"
 #include "platform/pc.h"
+#include "platform/records.h"
 #include "platform/run.h"
 #include "practice/problem_runner.h"
 #include "sound/speaker.h"
@@ -191,6 +192,15 @@ void ask_again_for_data_disk() {
     ask_data_location(disk_question);
 }
 
+// Today's date in the date field's eight characters, blanks after it.
+void propose_today() {
+    char date[sizeof lesson.lesson_date];
+    records::today(date, sizeof date);
+    const int length = static_cast<int>(strnlen(date, sizeof date - 1));
+    std::memset(lesson.lesson_date, ' ', sizeof lesson.lesson_date - 1);
+    std::memcpy(lesson.lesson_date, date, static_cast<std::size_t>(length));
+}
+
 void build_path(char* destination, const char* file) {
     std::strcpy(destination, lesson.data_path);
     std::strcat(destination, file);
@@ -206,7 +216,12 @@ void start_up_dialog() {
         lesson.student_name[i] = '\0';
     print_at(65, 2, NAME_QUESTION);
     line_input(16, 65, 10, lesson.student_name);
+    records::set_student(lesson.student_name, sizeof lesson.student_name);
 
+    // Where places are kept from one sitting to the next, the date field
+    // proposes today's date, typed over as the blanks would be.
+    if (records::keeps_places())
+        propose_today();
     print_at(75, 2, DATE_QUESTION);
     line_input(16, 75, 8, lesson.lesson_date);
 

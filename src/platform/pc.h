@@ -91,15 +91,16 @@ std::uint64_t course_seed();
 // where it went, or that it could not be written.
 bool printer_open();
 void printer_write(const char* text, int length);
-// Ends the report; its figures also become its line of the scores file.
-Printed printer_close(const ScoreLine& score);
+Printed printer_close();
 
 // Whether a report is offered to the student as a file to save (the web
 // page) rather than printed: the prompt before it asks for what will happen.
 bool printer_downloads();
 
-// The file name (without its folder) of the last report kept.
+// The file name (without its folder) of the last report kept, and the folder
+// it was kept in, from the home folder as ~/... where it lies there.
 const char* printer_report_name();
+const char* printer_report_folder();
 
 // Standard output of the program (the font loader's messages).
 void write_stdout(const char* text);

@@ -18,6 +18,7 @@
 #include "practice/answer_editor.h"
 #include "practice/answer_judge.h"
 #include "practice/problem_screen.h"
+#include "practice/run_record.h"
 #include "practice/score_report.h"
 #include "rewards/finale.h"
 #include "rewards/fireworks.h"
@@ -57,6 +58,7 @@ void record_outcome(int missed) {
             ++topic_next_problem();
         lesson.missed[n - 1] = static_cast<std::uint8_t>(missed);
     }
+    hand_run_standing();  // kept as it stands should the program be closed now
 }
 
 // A problem that cannot be run is passed over without being booked: the run

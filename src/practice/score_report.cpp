@@ -14,8 +14,10 @@
 #include "lesson/number_text.h"
 #include "platform/aid.h"
 #include "platform/pc.h"
+#include "platform/records.h"
 #include "practice/problem_runner.h"
 #include "practice/report_printer.h"
+#include "practice/run_record.h"
 #include "text/print.h"
 
 namespace {
@@ -165,50 +167,54 @@ bool printer_ready() {
     return read_enter_or_esc();
 }
 
-const char* topic_name(int subject, int topic) {
-    if (subject < 0 || subject >= SUBJECT_ROWS || topic < 0 || topic >= TOPIC_SLOTS)
-        return "";
-    const char* item = topic_menus[subject][topic];
-    if (item == nullptr || std::strlen(item) < 3)
-        return "";
-    return item + 3;  // without its digit, point and blank
-}
-
-ScoreFigures count_score(int subject, int topic) {
-    ScoreFigures figures{};
-    for (int i = 0; i < MISSED_FLAGS; ++i)
-        figures.missed += lesson.missed[i] ? 1 : 0;
-    figures.attempted = figures.missed + lesson.correct_count;
-    if (figures.attempted > 0)
-        figures.percentage = 100 * lesson.correct_count / figures.attempted;
-    if (figures.percentage < 0)
-        figures.percentage = 0;
-    figures.file_name = lesson.topic_index == 0 ? custom_file_name : topic_name(subject, topic);
-    return figures;
-}
-
 // A line centred in the box of the prompts (columns 4 to 35).
+constexpr int NOTE_WIDTH = 32;
 void print_centred(int row, const char* text) {
-    print_at(row, 4 + (32 - static_cast<int>(strnlen(text, 32))) / 2, text);
+    print_at(row, 4 + (NOTE_WIDTH - static_cast<int>(strnlen(text, NOTE_WIDTH))) / 2, text);
 }
 
-// Where the report went, in the printer prompt's place, long enough to be
-// read: the window shows no standard error.
-void show_printed(pc::Printed printed) {
-    const char* name = pc::printer_report_name();
-    const char* lines[2] = {"Report saved as", name};
-    if (printed == pc::Printed::printed)
-        lines[0] = "Printed, and saved as";
-    if (printed == pc::Printed::not_printed)
-        lines[0] = "Not printed; saved as";
-    if (printed == pc::Printed::failed) {
-        lines[0] = "The report could not";
-        lines[1] = "be written.";
-    }
+// Up to three lines in the printer prompt's place, long enough to be read:
+// the window shows no standard error.
+void show_note(const char* first, const char* second, const char* third) {
     fill_pattern(155, 190, 4, 35, 0);
-    print_centred(165, lines[0]);
-    print_centred(175, lines[1]);
+    print_centred(third != nullptr ? 160 : 165, first);
+    print_centred(third != nullptr ? 170 : 175, second);
+    if (third != nullptr)
+        print_centred(180, third);
     pc::spin(pc::Loop::note, NOTE_PASSES);
+}
+
+// A folder too long for the box keeps its end, where its own name is.
+const char* fitted_folder(const char* folder, char* text, int size) {
+    const int length = static_cast<int>(std::strlen(folder));
+    if (length < size)
+        return folder;
+    std::strcpy(text, "...");
+    std::strcpy(text + 3, folder + length - (size - 4));
+    return text;
+}
+
+// Where the report went: the file and the folder it is in.
+void show_printed(pc::Printed printed) {
+    if (printed == pc::Printed::failed) {
+        show_note("The report could not", "be written.", nullptr);
+        return;
+    }
+    const char* first = "Report saved as";
+    if (printed == pc::Printed::printed)
+        first = "Printed, and saved as";
+    if (printed == pc::Printed::not_printed)
+        first = "Not printed; saved as";
+    // A page's download goes where the browser puts it: no folder to name.
+    if (pc::printer_downloads()) {
+        show_note(first, pc::printer_report_name(), nullptr);
+        return;
+    }
+    char folder[NOTE_WIDTH + 1];
+    char in_folder[NOTE_WIDTH + 1];
+    std::strcpy(in_folder, "in ");
+    std::strcat(in_folder, fitted_folder(pc::printer_report_folder(), folder, NOTE_WIDTH - 2));
+    show_note(first, pc::printer_report_name(), in_folder);
 }
 
 }  // namespace
@@ -220,6 +226,7 @@ namespace {
 // printer, and no retake nor more problems.
 int score_screen(int subject, int topic, bool run_goes_on) {
     const ScoreFigures figures = count_score(subject, topic);
+    hand_run_standing();
     for (;;) {
         lesson.retake_missed = 0;
         draw_figures(figures);
@@ -243,8 +250,14 @@ int score_screen(int subject, int topic, bool run_goes_on) {
             if (key == 'P' || key == 'p')
                 break;
         }
-        if (printer_ready())
-            show_printed(print_score_report(figures));
+        if (printer_ready()) {
+            const pc::Printed printed = print_score_report(figures);
+            if (printed != pc::Printed::failed) {
+                note_run_printed();
+                hand_run_standing();
+            }
+            show_printed(printed);
+        }
     }
 }
 
@@ -256,4 +269,11 @@ int show_score(int subject, int topic) {
 
 void show_closing_score(int subject, int topic) {
     score_screen(subject, topic, false);
+}
+
+void show_lost_records(int lost) {
+    if ((lost & records::SCORE_LOST) != 0)
+        show_note("The score could not be", "added to scores.csv.", nullptr);
+    if ((lost & records::PLACE_LOST) != 0)
+        show_note("Your place could not be", "kept for next time.", nullptr);
 }

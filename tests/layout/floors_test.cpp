@@ -26,17 +26,18 @@ const std::map<std::string, int> FLOORS = {
 
 // The platform's rooms, from the ground: the hardware models and the types the
 // PC's services speak in; the seam (the platform folder itself) and the host;
-// the harness; the command line; the machine; the real-time loop; the
+// the harness and the school's records; the command line; the machine; the real-time loop; the
 // backends; and the boot that starts one of them.
 const std::map<std::string, int> PLATFORM_FLOORS = {
     {"platform/hardware", 0}, {"platform", 1},          {"platform/host", 1},
-    {"platform/harness", 2},  {"platform/options", 3},  {"platform/machine", 4},
-    {"platform/realtime", 5}, {"platform/headless", 6}, {"platform/sdl", 6},
-    {"platform/web", 6},      {"platform/boot", 7},
+    {"platform/harness", 2},  {"platform/records", 2},  {"platform/options", 3},
+    {"platform/machine", 4},  {"platform/realtime", 5}, {"platform/headless", 6},
+    {"platform/sdl", 6},      {"platform/web", 6},      {"platform/boot", 7},
 };
 
 // What the lesson may include of the machine: the seam alone.
-const std::set<std::string> SEAM = {"platform/pc.h", "platform/run.h", "platform/aid.h"};
+const std::set<std::string> SEAM = {"platform/pc.h", "platform/run.h", "platform/aid.h",
+                                    "platform/records.h"};
 // The program's entries also start the machine and name the backends of their build.
 const std::set<std::string> ENTRIES = {"app/main.cpp", "app/web_main.cpp", "app/program_main.h"};
 // The teachers' tool reads the scores files the host writes, as the host

@@ -24,14 +24,14 @@ std::string contents(const std::string& path) {
     return all.str();
 }
 
-const pc::ScoreLine ANN = {"Ann", "12/01/88", "Add", 1, 5, 5, 3, 60, "2 4"};
+const pc::ScoreLine ANN = {"Ann", "12/01/88", "Add", 1, 5, 5, 3, 60, "2 4", true};
 
 // Prints one report of this text; gives what became of it.
-pc::Printed print(pc::Printer& printer, const std::string& text, const pc::ScoreLine& score = ANN) {
+pc::Printed print(pc::Printer& printer, const std::string& text) {
     if (!printer.open())
         return pc::Printed::failed;
     printer.write(text.data(), static_cast<int>(text.size()));
-    return printer.close(score);
+    return printer.close();
 }
 
 using qc_test::FakeLp;
@@ -83,7 +83,6 @@ TEST(Printer, AReportThatCannotBeWrittenWholeIsRemoved) {
     pc::Printer printer;
     printer.configure(tmp / "reports", false);
     ASSERT_EQ(print(printer, "first"), pc::Printed::saved);
-    const std::string scores = contents(tmp / "reports/scores.csv");
 
     // A file size limit fails the writes as a full disk does.
     rlimit old{};
@@ -104,7 +103,6 @@ TEST(Printer, AReportThatCannotBeWrittenWholeIsRemoved) {
         said.find("could not be written to " + tmp / "reports/report-0002.txt: File too large"),
         std::string::npos)
         << said;
-    EXPECT_EQ(contents(tmp / "reports/scores.csv"), scores);  // not counted either
 }
 
 // A reports folder that cannot be made fails the open, and standard error says
@@ -123,7 +121,7 @@ TEST(Printer, AFolderThatCannotBeMadeFailsTheOpenAndSaysWhy) {
         testing::internal::CaptureStderr();
         EXPECT_FALSE(printer.open()) << folder;
         printer.write("lost", 4);  // harmless after a failed open
-        EXPECT_EQ(printer.close(ANN), pc::Printed::failed);
+        EXPECT_EQ(printer.close(), pc::Printed::failed);
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
                   "quad-crusher: the report could not be written in " + folder + ": " + why + "\n");
     }
@@ -175,27 +173,26 @@ TEST(Printer, LpGetsEachReportAndSaysWhyWhenItCannotPrint) {
     }
 }
 
-TEST(ScoreFile, EachReportAddsALineAndEarlierLinesStay) {
+TEST(ScoreFile, EachRunAddsALineAndEarlierLinesStay) {
     qc_test::TempDir tmp;
-    pc::Printer printer;
-    printer.configure(tmp / "reports", false);
-    ASSERT_EQ(print(printer, "a"), pc::Printed::saved);
+    const std::string scores = tmp / "scores.csv";
+    ASSERT_EQ(pc::append_score(scores, ANN), "");
     const std::string first =
-        std::string(pc::score_header()) + "\"Ann\",\"12/01/88\",\"Add\",1,5,5,3,60,\"2 4\"\r\n";
-    EXPECT_EQ(contents(printer.scores_file()), first);
+        std::string(pc::score_header()) + "\"Ann\",\"12/01/88\",\"Add\",1,5,5,3,60,\"2 4\",yes\r\n";
+    EXPECT_EQ(contents(scores), first);
 
-    const pc::ScoreLine none = {"Bo", "", "Factor", 0, 0, 0, 0, 0, ""};
-    ASSERT_EQ(print(printer, "b", none), pc::Printed::saved);
-    EXPECT_EQ(contents(printer.scores_file()), first + "\"Bo\",\"\",\"Factor\",,,0,0,0,\"\"\r\n");
+    const pc::ScoreLine none = {"Bo", "", "Factor", 0, 0, 0, 0, 0, "", false};
+    ASSERT_EQ(pc::append_score(scores, none), "");
+    EXPECT_EQ(contents(scores), first + "\"Bo\",\"\",\"Factor\",,,0,0,0,\"\",no\r\n");
 
     // A file whose last line was cut short, or that a person emptied.
-    std::ofstream(printer.scores_file(), std::ios::binary) << "name,date\r\n\"Cy\",\"1";
-    ASSERT_EQ(print(printer, "c", none), pc::Printed::saved);
-    EXPECT_EQ(contents(printer.scores_file()),
-              "name,date\r\n\"Cy\",\"1\r\n\"Bo\",\"\",\"Factor\",,,0,0,0,\"\"\r\n");
-    std::ofstream(printer.scores_file(), std::ios::binary).close();
-    ASSERT_EQ(print(printer, "d", none), pc::Printed::saved);
-    EXPECT_EQ(contents(printer.scores_file()).substr(0, 10), "name,date,");
+    std::ofstream(scores, std::ios::binary) << "name,date\r\n\"Cy\",\"1";
+    ASSERT_EQ(pc::append_score(scores, none), "");
+    EXPECT_EQ(contents(scores),
+              "name,date\r\n\"Cy\",\"1\r\n\"Bo\",\"\",\"Factor\",,,0,0,0,\"\",no\r\n");
+    std::ofstream(scores, std::ios::binary).close();
+    ASSERT_EQ(pc::append_score(scores, none), "");
+    EXPECT_EQ(contents(scores).substr(0, 10), "name,date,");
 }
 
 TEST(ScoreFile, TextIsQuotedAndNeverTakenForAFormula) {
@@ -221,14 +218,8 @@ TEST(ScoreFile, ALinkOrAFolderInItsPlaceIsNotWrittenThrough) {
     std::filesystem::create_directories(tmp / "a");
     std::filesystem::create_symlink(outside, tmp / "a/scores.csv");
     std::filesystem::create_directories(tmp / "b/scores.csv");
-    for (const char* folder : {"a", "b"}) {
-        pc::Printer printer;
-        printer.configure(tmp / folder, false);
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(print(printer, "x"), pc::Printed::saved) << folder;  // the report is kept
-        EXPECT_NE(testing::internal::GetCapturedStderr().find("the score could not be added"),
-                  std::string::npos);
-    }
+    for (const char* folder : {"a", "b"})
+        EXPECT_NE(pc::append_score(tmp / folder + "/scores.csv", ANN), "") << folder;
     EXPECT_EQ(contents(outside), "precious\n");
 }
 

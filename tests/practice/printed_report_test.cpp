@@ -14,6 +14,7 @@
 #include "lesson/curriculum.h"
 #include "lesson/lesson_state.h"
 #include "practice/practice_fixture.h"
+#include "practice/run_record.h"
 #include "practice/score_report.h"
 
 namespace practice_test {
@@ -52,15 +53,15 @@ TEST_F(PrintedReport, WhereTheReportWentIsShownForAMoment) {
     struct Case {
         const char* what;
         std::vector<std::string> printer;  // the options that set it up
-        const char* shown[2];              // in the box of the prompts
+        const char* shown[3];              // in the box of the prompts (the folder's end)
     } cases[] = {
-        {"saved", {}, {"165 12 Report saved as", "175 12 report-0001.txt"}},
+        {"saved", {}, {"160 12 Report saved as", "170 12 report-0001.txt", "/reports\n"}},
         {"cannot be written",
          {"--printer", "/dev/null/reports"},
-         {"165 10 The report could not", "175 14 be written."}},
+         {"165 10 The report could not", "175 14 be written.", "\n"}},
         {"not printed",
          {"--printer", "lp"},
-         {"165 9 Not printed; saved as", "175 12 report-0001.txt"}},
+         {"160 9 Not printed; saved as", "170 12 report-0001.txt", "/reports\n"}},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -104,8 +105,9 @@ TEST_F(PrintedReport, ControlBytesOfAFileNameArePrintedAsText) {
     ASSERT_TRUE(runs_to_end([] { show_score(1, 0); }));
     EXPECT_NE(printed_report().find("FILE: a^[[2Jb^Mc^Jd^?\r\n"), std::string::npos)
         << printed_report();
+    EXPECT_EQ(end_run_record(), 0);
     const std::string scores = contents(root_ / "reports/scores.csv");
-    EXPECT_NE(scores.find("\r\n\"Ann\",\"12/01/88\",\"a^[[2Jb^Mc^Jd^?\",1,1,1,1,100,\"\"\r\n"),
+    EXPECT_NE(scores.find("\r\n\"Ann\",\"12/01/88\",\"a^[[2Jb^Mc^Jd^?\",1,1,1,1,100,\"\",yes\r\n"),
               std::string::npos)
         << scores;
 }

@@ -65,6 +65,7 @@ void Session::run(int topic, int mode, bool first, int target) {
     problem_number = first_ = start;
     correct = 0;
     retake_ = false;
+    printed_ = false;
     for (bool& flag : missed)
         flag = false;
     for (;;) {
@@ -192,6 +193,7 @@ bool Session::score(bool after_finale, int target) {
         if (chance(5)) {
             keys += "p<Enter>";
             ++prints;
+            printed_ = true;
             last_report = report_figures(missed_count);
             continue;
         }
@@ -200,6 +202,9 @@ bool Session::score(bool after_finale, int target) {
             return true;
         }
         keys += "<Esc>";
+        // The run is over: its line goes into scores.csv.
+        if (missed_count + correct > 0 || printed_)
+            ++recorded;
         return false;
     }
 }

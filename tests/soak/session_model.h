@@ -40,6 +40,7 @@ class Session {
     std::string keys;
     int problems = 0;
     int prints = 0;
+    int recorded = 0;  // runs ended with a line in scores.csv
     int retakes = 0, finales = 0, worked = 0, hints = 0;
     std::string last_report;  // the figures the last printed report ends with
     std::int16_t next[2][GLOBAL_TOPICS];
@@ -49,6 +50,7 @@ class Session {
 
   private:
     enum End { GO_ON, LEFT, FINALE };
+    bool printed_ = false;  // a report of the run was printed
 
     bool chance(int percent) { return static_cast<int>(random_() % 100) < percent; }
     const std::vector<Problem>& file() const { return course_[mode_][topic_]; }

@@ -92,10 +92,10 @@ TEST_F(Soak, ThousandsOfProblemsInOneSitting) {
 
     const std::vector<std::string> reports = sitting.reports();
     EXPECT_EQ(static_cast<int>(reports.size()), model.prints);
-    // Each report has its line of scores, under the header.
+    // Each run that ended has its line of scores, under the header.
     std::ifstream scores(printer.path() + "/scores.csv", std::ios::binary);
     const std::string lines{std::istreambuf_iterator<char>(scores), {}};
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), model.prints + 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), model.recorded + 1);
     ASSERT_FALSE(reports.empty());
     EXPECT_TRUE(reports.back().ends_with(model.last_report))
         << reports.back() << "\n-- expected the end:\n"

@@ -42,9 +42,6 @@ module.exports = (test, figures) => {
     const report = fs.readFileSync(await download.path(), 'latin1');
     assert.match(report, /Ann/);
     assert.match(report, /\r\n/);
-    // The scores file of the visit, its line for the report included.
-    const scores = await page.evaluate(async () => (await fetch(document.getElementById('scores').href)).text());
-    assert.match(scores, /^name,date,file,.*\r\n"Ann",/);
     // Its print button hands the same text to the browser's print dialog.
     await page.evaluate(() => { window.print = () => { window.printed = document.getElementById('print-sheet').textContent; }; });
     await page.click('#reports button');
@@ -54,6 +51,9 @@ module.exports = (test, figures) => {
     await page.waitForFunction(() => Module._qc_screen_text && /P to print/.test(Module.UTF8ToString(Module._qc_screen_text())));
     await page.keyboard.press('Escape');
     await page.waitForFunction(() => /Exit/.test(Module.UTF8ToString(Module._qc_screen_text())));
+    // The scores file of the visit: the run's line, once the run is over, printed.
+    const scores = await page.evaluate(async () => (await fetch(document.getElementById('scores').href)).text());
+    assert.match(scores, /^name,date,file,.*\r\n"Ann",.*,yes\r\n$/);
     await page.keyboard.press('6');
     await page.keyboard.press('Enter');
     await page.waitForSelector('#ended', { state: 'visible', timeout: 10000 });
@@ -86,9 +86,11 @@ module.exports = (test, figures) => {
     const keys = tokens(script);
     const shots = fs.mkdtempSync(path.join(os.tmpdir(), 'qc-web-'));
     const shotScript = '<shot:k0>' + keys.map((k, i) => k + `<shot:k${i + 1}>`).join('');
+    // Places kept, as the page keeps them, so that both propose today's date.
     const run = childProcess.spawnSync(path.join(NATIVE, 'quad-crusher'),
-      ['--backend', 'headless', '--disk', path.join(NATIVE, 'disk'), '--screenshots', shots, '--keys', shotScript],
-      { cwd: shots });
+      ['--backend', 'headless', '--disk', path.join(NATIVE, 'disk'), '--screenshots', shots, '--keys', shotScript,
+        '--progress', path.join(shots, 'places')],
+      { cwd: shots, env: { ...process.env, LC_ALL: 'C' } });
     assert.strictEqual(run.status, 3, 'the headless run ends waiting for a key: ' + run.stderr);
     const { page, errors } = await openPage(browser, url);
     const differ = [];

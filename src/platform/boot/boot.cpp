@@ -18,6 +18,7 @@
 #include "platform/machine/pc_testing.h"
 #include "platform/options/folder_check.h"
 #include "platform/options/usage_text.h"
+#include "platform/records/place_store.h"
 
 namespace pc {
 namespace {
@@ -50,6 +51,16 @@ bool make_course(Options& options, CourseMaker maker) {
     return false;
 }
 
+// Where students' places are kept: on by default in the window and the page,
+// off in a headless run (every sitting afresh) unless --progress names a folder.
+std::string places_folder(const Options& options) {
+    if (options.no_progress)
+        return "";
+    if (!options.progress_dir.empty())
+        return options.progress_dir;
+    return options.backend == Options::Backend::headless ? "" : default_places_folder();
+}
+
 int boot_machine(int argc, char** argv, bool in_process, const BackendMakers& makers,
                  std::optional<std::uint32_t> start_seed) {
     prepare_process();
@@ -74,9 +85,12 @@ int boot_machine(int argc, char** argv, bool in_process, const BackendMakers& ma
         return 2;
     m.drives = {m.options.disk, m.options.drives, data_folder()};
     m.printer.configure(m.options.printer_dir, m.options.printer_lp);
+    m.records.configure(places_folder(m.options), m.printer.scores_file());
     const bool headless = m.options.backend == Options::Backend::headless && makers.headless;
     const BackendMaker make = headless ? makers.headless : makers.window;
     m.backend = make != nullptr ? make(m) : nullptr;
+    if (m.backend && !in_process)
+        watch_closing_signals();
     return m.backend ? -1 : 1;
 }
 

@@ -34,8 +34,8 @@ enum class Loop {
     note,        // a note on screen that needs no key (where a report went)
 };
 
-// The figures of a report, which also become its line of the scores file kept
-// beside the reports, for a teacher to gather in a spreadsheet.
+// The figures of a run, which become its line of the scores file kept beside
+// the reports, for a teacher to gather in a spreadsheet.
 struct ScoreLine {
     const char* name;
     const char* date;
@@ -43,6 +43,7 @@ struct ScoreLine {
     int first, last;   // the problems attempted; both 0 when there were none
     int attempted, correct, percentage;
     const char* missed;  // the numbers of the missed problems, a blank between
+    bool printed;        // a report of the run was printed
 };
 
 // What became of a printed report.

@@ -55,6 +55,34 @@ std::string unquote(std::string_view word, const std::string& home) {
 
 }  // namespace
 
+std::string home_folder() {
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] == '/')
+        return home;
+    const passwd* entry = getpwuid(getuid());
+    return entry != nullptr && entry->pw_dir != nullptr && entry->pw_dir[0] == '/' ? entry->pw_dir
+                                                                                   : "";
+}
+
+std::string shown_folder(const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::path path = std::filesystem::absolute(folder, ec);
+    if (ec)
+        return folder;
+    const std::string full = path.lexically_normal().string();
+    const std::string shown =
+        full.size() > 1 && full.back() == '/' ? full.substr(0, full.size() - 1) : full;
+    const std::string home = home_folder();
+    if (home.empty() || home == "/")
+        return shown;
+    if (shown == home)
+        return "~";
+    if (shown.size() > home.size() && shown.compare(0, home.size(), home) == 0 &&
+        shown[home.size()] == '/')
+        return "~" + shown.substr(home.size());
+    return shown;
+}
+
 std::optional<std::string> documents_in_user_dirs(std::string_view text, const std::string& home) {
     constexpr std::string_view KEY = "XDG_DOCUMENTS_DIR=";
     std::optional<std::string> found;

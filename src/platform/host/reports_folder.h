@@ -10,6 +10,14 @@
 
 namespace pc {
 
+// The home folder: $HOME when it is an absolute path, else the passwd entry's;
+// empty when neither names one.
+std::string home_folder();
+
+// A folder as a person reads it: an absolute path, with the home folder
+// written as ~ where the folder lies in it.
+std::string shown_folder(const std::string& folder);
+
 // The folder that XDG_DOCUMENTS_DIR is set to in the text of a user-dirs.dirs
 // file (the last setting counts, as when the shell reads it), with $HOME
 // replaced by home; nothing when the text sets none or sets it to a relative path.

@@ -43,7 +43,7 @@ std::string text_field(const char* text) {
 
 const char* score_header() {
     return "name,date,file,first problem,last problem,attempted,correct,percentage,"
-           "missed problems\r\n";
+           "missed problems,printed\r\n";
 }
 
 std::string score_csv_line(const ScoreLine& score) {
@@ -56,7 +56,8 @@ std::string score_csv_line(const ScoreLine& score) {
                                   std::to_string(score.attempted),
                                   std::to_string(score.correct),
                                   std::to_string(score.percentage),
-                                  text_field(score.missed)};
+                                  text_field(score.missed),
+                                  score.printed ? "yes" : "no"};
     std::string line;
     for (const std::string& field : fields)
         line += (&field == &fields[0] ? "" : ",") + field;
@@ -104,8 +105,9 @@ std::string append_score(const std::string& path, const ScoreLine& score) {
         why = written < 0 ? std::strerror(errno) : "the disk is full";
         // Take back a part line, unless another run has added after it.
         struct stat now {};
-        if (written > 0 && fstat(fd, &now) == 0 && now.st_size == status.st_size + written)
-            static_cast<void>(ftruncate(fd, status.st_size));
+        if (written > 0 && fstat(fd, &now) == 0 && now.st_size == status.st_size + written &&
+            ftruncate(fd, status.st_size) != 0)
+            why += "; a part of the line is left at the end";
     }
     if (::close(fd) != 0 && why.empty())
         why = std::strerror(errno);

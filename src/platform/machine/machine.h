@@ -19,6 +19,7 @@
 #include "platform/machine/printer.h"
 #include "platform/options/options.h"
 #include "platform/pc.h"
+#include "platform/records/records_keeper.h"
 
 namespace pc {
 
@@ -39,9 +40,15 @@ class Backend {
     virtual bool keys_exhausted() const { return false; }
     // A write to a speaker port, at the machine's current time.
     virtual void port_written(int /*port*/, std::uint8_t /*value*/) {}
-    // A printed report is complete in this file, and counted in the scores
-    // file (the web page offers both for download).
-    virtual void report_printed(const std::string& /*report*/, const std::string& /*scores*/) {}
+    // A printed report is complete in this file (the web page offers it for
+    // download).
+    virtual void report_printed(const std::string& /*report*/) {}
+    // A run's records were written: its line in this scores file when
+    // scores_changed, and the student's place (the web page keeps them in the
+    // browser's storage and offers the scores).
+    virtual void records_written(const std::string& /*scores*/, bool /*scores_changed*/) {}
+    // A run began (true) or ended (false): the page asks before it is left mid-run.
+    virtual void run_going(bool /*going*/) {}
     // The screen's text to be said now (a new screen, a change), and the whole
     // screen's text, a line for each text on it.
     virtual void say(const std::string& /*words*/, const std::string& /*screen*/) {}
@@ -71,6 +78,7 @@ struct Machine {
     DosDrives drives;
     FileTable files;
     Printer printer;
+    RecordsKeeper records;
     TraceFile trace;
     OutputFile screen_text, wav;   // --screen-text (headless) and --wav
     bool screenshot_lost = false;  // a --screenshots picture could not be written
@@ -109,6 +117,17 @@ void keyboard_empty();
 // while the program waited for a key (status 3). When an output of the run
 // could not be written whole, the status is 1 whatever the program ended with.
 [[noreturn]] void end_program(int status, bool out_of_keys = false);
+
+// The person closed the program (the window's close, SIGTERM, SIGHUP, Ctrl-C):
+// the run that stands is kept as it stands, then the program ends with status
+// 0, asking nothing.
+[[noreturn]] void close_program();
+
+// SIGTERM, SIGHUP and SIGINT only note that they came; the machine's clock
+// sees the note (closing_signalled) and closes the program from the lesson's
+// own thread, where files may be written.
+void watch_closing_signals();
+bool closing_signalled();
 
 // The machine replaced by a fresh one, the old one's files closed first.
 Machine& new_machine();

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "platform/host/reports_folder.h"
 #include "platform/machine/costs.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/machine_outputs.h"
@@ -30,6 +31,8 @@ Machine& machine() {
 
 void charge(std::int64_t ns) {
     Machine& m = machine();
+    if (closing_signalled())
+        close_program();
     m.now_ns += ns;
     if (m.backend)
         m.backend->time_passed();
@@ -218,11 +221,11 @@ void printer_write(const char* text, int length) {
     machine().printer.write(text, length);
 }
 
-Printed printer_close(const ScoreLine& score) {
+Printed printer_close() {
     Machine& m = machine();
-    const Printed printed = m.printer.close(score);
+    const Printed printed = m.printer.close();
     if (printed != Printed::failed && m.backend)
-        m.backend->report_printed(m.printer.last_report(), m.printer.scores_file());
+        m.backend->report_printed(m.printer.last_report());
     return printed;
 }
 
@@ -233,6 +236,12 @@ bool printer_downloads() {
 const char* printer_report_name() {
     const std::string& path = machine().printer.last_report();
     return path.c_str() + (path.rfind('/') + 1);
+}
+
+const char* printer_report_folder() {
+    static std::string shown;
+    shown = shown_folder(machine().printer.folder());
+    return shown.c_str();
 }
 
 void write_stdout(const char* text) {

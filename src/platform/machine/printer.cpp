@@ -103,7 +103,7 @@ void Printer::write(const char* text, int length) {
     }
 }
 
-Printed Printer::close(const ScoreLine& score) {
+Printed Printer::close() {
     if (file_ == nullptr)
         return Printed::failed;
     errno = 0;
@@ -121,10 +121,6 @@ Printed Printer::close(const ScoreLine& score) {
         std::fprintf(stderr, "quad-crusher: %s offered as a download\n", base_name(path_).c_str());
     else
         std::fprintf(stderr, "quad-crusher: report saved in %s\n", path_.c_str());
-    const std::string not_counted = append_score(scores_file(), score);
-    if (!not_counted.empty())
-        std::fprintf(stderr, "quad-crusher: the score could not be added to %s: %s\n",
-                     downloads_ ? SCORES_FILE : scores_file().c_str(), not_counted.c_str());
     if (!spool_)
         return Printed::saved;
     // The time lp takes passes on the program's clock, so that a window goes

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The printer device "PRN": a text stream whose line feeds reach the printer as
 // CR LF. Each report becomes a new numbered file in the reports folder
-// (report-0001.txt, ...), never overwriting one, adds its line to the folder's
-// scores.csv, and is handed to the print spooler (lp) as well when asked.
+// (report-0001.txt, ...), never overwriting one, and is handed to the print
+// spooler (lp) as well when asked. The run's line in the folder's scores.csv is
+// the records' (records_keeper.h).
 #pragma once
 
 #include <cstdio>
@@ -31,15 +32,15 @@ class Printer {
     bool open();
     void write(const char* text, int length);
     // Ends the report and says on standard error where it went. A report that
-    // could not be written whole is removed; one that was is counted in the
-    // scores file and then spooled.
-    Printed close(const ScoreLine& score);
+    // could not be written whole is removed; one that was is spooled.
+    Printed close();
     // Ends without a word and removes the unfinished report (the program ends
     // in the middle of one).
     void discard();
 
-    // The last report's path, and that of the scores file beside the reports.
+    // The last report's path, the reports folder, and the scores file in it.
     const std::string& last_report() const { return path_; }
+    const std::string& folder() const { return folder_; }
     std::string scores_file() const;
 
   private:

@@ -36,6 +36,8 @@ enum Id : int {
     DEMO,
     SEED,
     COURSE_SEED,
+    PROGRESS,
+    NO_PROGRESS,
     VERSION,
 };
 
@@ -58,6 +60,8 @@ constexpr option LONG_OPTIONS[] = {
     {"demo", required_argument, nullptr, DEMO},
     {"seed", required_argument, nullptr, SEED},
     {"course-seed", required_argument, nullptr, COURSE_SEED},
+    {"progress", required_argument, nullptr, PROGRESS},
+    {"no-progress", no_argument, nullptr, NO_PROGRESS},
     {"help", no_argument, nullptr, HELP},
     {"version", no_argument, nullptr, VERSION},
     {nullptr, 0, nullptr, 0},
@@ -145,6 +149,12 @@ bool Parsing::take(int id, const std::string& value) {
             return true;
         case SPEAK:
             options.speak = true;
+            return true;
+        case NO_PROGRESS:
+            options.no_progress = true;
+            return true;
+        case PROGRESS:
+            options.progress_dir = value;
             return true;
         case BACKEND:
             if (value == "sdl")

@@ -27,6 +27,8 @@ struct Options {
     bool printer_lp = false;
     bool from_desktop = false;  // started from a desktop menu, not a terminal
     bool speak = false;         // the window says the screen's text (speech-dispatcher)
+    std::string progress_dir;   // --progress: where students' places are kept
+    bool no_progress = false;   // --no-progress: no places kept anywhere
     std::vector<ScriptItem> keys;
     bool keys_given = false;
     std::string screenshots, screen_text, trace, wav, demo;

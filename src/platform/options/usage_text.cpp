@@ -21,6 +21,11 @@ constexpr const char* USAGE_TO_SEED = R"(usage: quad-crusher [options]
   --from-desktop           started from a desktop menu: reports go by default to
                            "QUAD-CRUSHER reports" in the documents folder (or the home folder)
   --speak                  in the window, say the screen's text through speech-dispatcher
+  --progress DIR           keep each student's place in DIR, a file a student (default in
+                           the window: $XDG_STATE_HOME/quad-crusher, else
+                           ~/.local/state/quad-crusher; headless: none); delete a
+                           student's file there to forget them
+  --no-progress            keep no places: every sitting starts afresh
   --keys SCRIPT            the keys to type, e.g. "Ann<Enter><wait:500><shot:menu>"; in the
                            window, typed at the same times as headless, then yours
   --keys-file FILE         the same, read from a file
@@ -38,7 +43,8 @@ constexpr const char* USAGE_FROM_SEED = R"(
   --version                the program's version
 A value follows its option as the next word or after '=' (--scale=4). A DIR that begins
 with ~ is in the home folder (--drive A=~/class-disk).
-Each printed report is also counted in scores.csv, one line a report, in the same folder.
+Every run that attempted a problem adds its line to scores.csv in the reports folder,
+printed or not (its last column says which).
 Exit status: 0 after the farewell, 1 on a failure, 2 for bad options, 3 when the headless
 key script runs out while the program waits for a key.
 )";

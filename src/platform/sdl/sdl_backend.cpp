@@ -122,8 +122,8 @@ class Sdl final : public Backend, HostEvents, HostFrames {
     void handle(const SDL_Event& event) {
         switch (event.type) {
             case SDL_QUIT:
-                // Nothing to save: the window closing ends the program at once.
-                end_program(0);
+                // The run that stands is kept, and the program ends at once.
+                close_program();
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                     event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)

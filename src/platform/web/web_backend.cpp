@@ -102,10 +102,15 @@ class Web final : public Backend, HostEvents, HostFrames, HostSound {
         settled_ = false;
     }
     void port_written(int port, std::uint8_t value) override { loop_.port_written(port, value); }
-    void report_printed(const std::string& report, const std::string& scores) override {
+    void report_printed(const std::string& report) override {
         const std::string text = whole_file(report);
         const std::string name = report.substr(report.rfind('/') + 1);
         qc_page_offer_report(name.c_str(), text.data(), static_cast<int>(text.size()));
+    }
+
+    void records_written(const std::string& scores, bool scores_changed) override {
+        if (!scores_changed)
+            return;
         const std::string lines = whole_file(scores);
         qc_page_offer_scores(lines.data(), static_cast<int>(lines.size()));
     }

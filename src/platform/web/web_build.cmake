@@ -20,7 +20,7 @@ list(TRANSFORM QC_WEB_LIBRARY_OPTIONS PREPEND "SHELL:--js-library ")
 # No window and no headless runs in a page; screenshots need libpng.
 add_executable(quad-crusher ${QC_WEB_MAIN_SOURCES} ${QC_ENTRY_SOURCES} ${QC_LESSON_SOURCES}
                             ${QC_HARDWARE_SOURCES} ${QC_HOST_SOURCES} ${QC_HARNESS_SOURCES}
-                            ${QC_OPTIONS_SOURCES} ${QC_MACHINE_SOURCES} ${QC_REALTIME_SOURCES}
+                            ${QC_RECORDS_SOURCES} ${QC_OPTIONS_SOURCES} ${QC_MACHINE_SOURCES} ${QC_REALTIME_SOURCES}
                             ${QC_WEB_BACKEND_SOURCES} ${QC_BOOT_SOURCES})
 # ?course=N: the course generator and the teachers' tool's compiler and check,
 # which make the course of a seed in the page's memory at its start; not the
