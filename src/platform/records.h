@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The school's records, beside the machine: each student's place in every
 // topic from one sitting to the next, and a line in scores.csv for every run.
 // The lesson tells them how a run stands and when it ends, and asks where the

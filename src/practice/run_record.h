@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A run as the school's records see it: its figures, the line scores.csv
 // gives it, and the place it leaves in its file; and where the student left
 // off when the run begins.

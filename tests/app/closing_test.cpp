@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closing the window in the middle of a run (SIGTERM as a window manager or a
 // logout sends it, SIGHUP, Ctrl-C's SIGINT): the run is recorded as it stands,
 // the student's place kept, and the program ends with status 0.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A student's place from one sitting to the next: the second sitting proposes
 // where the first stopped, the date of the day, and the retake of what was
 // missed; and where places are not kept, nothing is.

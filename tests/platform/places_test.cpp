@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The students' files: their format read back as written, every fault of a file
 // set aside rather than read or lost, and two tutors of one student keeping
 // both their updates.

@@ -151,10 +151,10 @@ TEST(SharedScores, ThirtyTutorsPrintIntoOneNewFolderAtOnce) {
     for (int k = 0; k < TUTORS; ++k) {
         const std::string name = "S" + std::to_string(100 + k);
         names.insert(name);
-        // Solve It of the first topic: one problem missed, Esc, no retake, print.
+        // Solve It of the first topic: one problem missed, Esc, no retake, print, the menu.
         const std::string keys = name +
                                  "<Enter>12/22<Enter>n<Enter><Enter><Enter><Enter>3<Enter><Enter>"
-                                 "12<Enter>13<Enter><Enter><Enter><Esc>nP<Enter>";
+                                 "12<Enter>13<Enter><Enter><Enter><Esc>nP<Enter>n<Esc>";
         tutors.push_back(start_behind(barrier, {QC_BUILD_DIR "/quad-crusher", "--backend",
                                                 "headless", "--printer", folder, "--keys", keys}));
         ASSERT_GT(tutors.back(), 0);
@@ -162,7 +162,7 @@ TEST(SharedScores, ThirtyTutorsPrintIntoOneNewFolderAtOnce) {
     ::close(barrier[0]);
     ::close(barrier[1]);  // all go
     for (pid_t tutor : tutors)
-        EXPECT_EQ(qc_test::wait_status(tutor), 3);  // the script ran out after printing
+        EXPECT_EQ(qc_test::wait_status(tutor), 3);  // the script ran out after the run
 
     std::set<std::string> reports, named;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {

@@ -47,7 +47,8 @@ TEST(WindowPace, ShowsTheHeadlessScreensForAsLongAndPlaysTheSameSound) {
     ASSERT_EQ(
         qc_test::wait_status(qc_test::spawn(
             {program, "--backend", "headless", "--keys", KEYS, "--frames", "1", "--screenshots",
-             tmp / "frames", "--trace", tmp / "headless.jsonl", "--wav", tmp / "headless.wav"},
+             tmp / "frames", "--trace", tmp / "headless.jsonl", "--wav", tmp / "headless.wav",
+             "--printer", tmp / "reports"},
             {})),
         0);
     // A run in real time on a busy machine may be held up now and then (a
@@ -56,10 +57,12 @@ TEST(WindowPace, ShowsTheHeadlessScreensForAsLongAndPlaysTheSameSound) {
     Trace window;
     for (int run = 0; run < 3; ++run) {
         // The display and sound libraries keep a few blocks to the end, which
-        // the sanitizer build would count as the program's leaks.
+        // the sanitizer build would count as the program's leaks. Each run
+        // starts afresh, as the headless one does, with no place kept.
         ASSERT_EQ(qc_test::wait_status(
                       qc_test::spawn({program, "--keys", KEYS, "--trace", tmp / "window.jsonl",
-                                      "--wav", tmp / "window.wav"},
+                                      "--wav", tmp / "window.wav", "--no-progress", "--printer",
+                                      tmp / "reports"},
                                      {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
                                       "ASAN_OPTIONS=detect_leaks=0"})),
                   0);

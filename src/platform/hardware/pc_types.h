@@ -43,7 +43,7 @@ struct ScoreLine {
     int first, last;   // the problems attempted; both 0 when there were none
     int attempted, correct, percentage;
     const char* missed;  // the numbers of the missed problems, a blank between
-    bool printed;        // a report of the run was printed
+    bool printed = false;  // a report of the run was printed
 };
 
 // What became of a printed report.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closing the program from outside: the window's close button, a window
 // manager's close, SIGTERM, SIGHUP at logout and Ctrl-C. A signal only sets a
 // flag; the machine's clock, which the lesson's every wait moves, sees it and

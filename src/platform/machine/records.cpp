@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records' seam on the machine: the lesson's figures and places become the
 // keeper's, and the disk a place belongs to is named by what the data path
 // leads to, so that a teacher's folder keeps its places wherever it is mapped.

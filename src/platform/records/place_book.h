@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A student's places, one for every topic and activity they have worked on, as
 // the text of the student's file. The format, version 1, one record a line,
 // fields separated by a tab, every line ending in a line feed:

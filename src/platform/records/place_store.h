@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The students' files in the places folder, one a student (place_book.h holds
 // the format). A file is always written whole to a new file and renamed into
 // place, under an advisory lock beside it, after reading again what is there:

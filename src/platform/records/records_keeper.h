@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The school's records of one sitting: the student's places, kept in the
 // student's file when places are kept at all, and the line every run adds to
 // scores.csv beside the reports. The run that stands when the program is
