@@ -24,7 +24,7 @@ using qc_test::contents;
 
 // Through the first topic's Solve It to the score screen, and P.
 constexpr const char* PRINT_A_REPORT =
-    "Ann<Enter>12/22<Enter>n<Enter><Enter>1<Enter>1<Enter>3<Enter><Enter><Esc>p<Enter>";
+    "Ann<Enter>12/22<Enter>n<Enter><Enter>1<Enter>1<Enter>3<Enter><Enter><Esc>p<Enter><Esc>";
 
 struct Start {
     std::vector<std::string> options;  // after --backend headless

@@ -5,6 +5,8 @@
 // before it in the same process, and no fuzz input on the inputs before it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 #include <vector>
 
@@ -124,8 +126,16 @@ TEST_F(RunAgain, TheSameScriptTwiceLeavesTheSameTraceScreensAndReports) {
             EXPECT_TRUE(qc_test::contents(runs[0] / ("shots/" + shot + ".png")) ==
                         qc_test::contents(runs[1] / ("shots/" + shot + ".png")))
                 << shot;
+        // The note after printing names each run's own reports folder.
+        const auto traced = [&](int i) {
+            std::string trace = outcome[i].trace();
+            const std::string own = std::filesystem::path(runs[i].path()).filename().string();
+            for (auto at = trace.find(own); at != std::string::npos; at = trace.find(own, at))
+                trace.replace(at, own.size(), "RUN");
+            return trace;
+        };
         EXPECT_FALSE(outcome[0].trace().empty());
-        EXPECT_EQ(outcome[0].trace(), outcome[1].trace());
+        EXPECT_EQ(traced(0), traced(1));
     }
 }
 

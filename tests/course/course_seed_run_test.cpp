@@ -24,10 +24,10 @@ TEST(CourseSeedRun, TheTutorRunsOnTheCourseOfTheSeedAndNamesIt) {
     const course::Course made = course::make_course(SEED);
     const course::Problem& first = made.topics[FAC_POL - 1].solve.front();
     // Factoring, Factor Polynomials, Solve It from problem 1: its answer, then
-    // the score screen's report.
+    // the score screen's report, and the menu, where the run's line is added.
     const std::string keys =
         "Ann<Enter>1/1<Enter>n<Enter>n<Enter>3<Enter>2<Enter>3<Enter>1<Enter>" +
-        first.answers[0].typing + "<Enter><wait:3000><Esc><wait:2000>p<Enter><wait:3000>";
+        first.answers[0].typing + "<Enter><wait:3000><Esc><wait:2000>p<Enter><wait:3000><Esc>";
     const pid_t pid = qc_test::spawn(
         {QC_BUILD_DIR "/quad-crusher", "--backend", "headless", "--course-seed",
          std::to_string(SEED), "--keys", keys, "--printer", dir / "reports", "--screenshots",

@@ -55,15 +55,6 @@ std::string unquote(std::string_view word, const std::string& home) {
 
 }  // namespace
 
-std::string home_folder() {
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] == '/')
-        return home;
-    const passwd* entry = getpwuid(getuid());
-    return entry != nullptr && entry->pw_dir != nullptr && entry->pw_dir[0] == '/' ? entry->pw_dir
-                                                                                   : "";
-}
-
 std::string shown_folder(const std::string& folder) {
     std::error_code ec;
     std::filesystem::path path = std::filesystem::absolute(folder, ec);

@@ -10,10 +10,6 @@
 
 namespace pc {
 
-// The home folder: $HOME when it is an absolute path, else the passwd entry's;
-// empty when neither names one.
-std::string home_folder();
-
 // A folder as a person reads it: an absolute path, with the home folder
 // written as ~ where the folder lies in it.
 std::string shown_folder(const std::string& folder);

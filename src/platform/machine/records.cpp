@@ -32,11 +32,15 @@ std::string real_path(const std::string& folder) {
     return ec ? folder : real.string();
 }
 
-// "bundled", or the real path of the folder the data path leads to.
+// The disk a place belongs to: "bundled", "course N" for the generated course
+// of --course-seed N (its problems are not the bundled ones, nor another
+// seed's), or the real path of the folder the data path leads to.
 std::string disk_identity(const char* data_path) {
     const pc::Machine& m = pc::machine();
     const std::string dos = bounded(data_path, pc::MAX_DOS_PATH) + "X";
     const std::string folder = real_path(pc::host_folder(dos, m.drives));
+    if (m.options.course_seed && folder == real_path(m.drives.disk))
+        return "course " + std::to_string(*m.options.course_seed);
     return folder == real_path(pc::data_folder() + "/disk") ? BUNDLED_DISK : folder;
 }
 

@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "platform/host/host_file.h"
-#include "platform/host/reports_folder.h"
+#include "platform/host/home_folder.h"
 
 namespace pc {
 namespace {
