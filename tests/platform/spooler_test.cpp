@@ -101,7 +101,7 @@ TEST(Spooler, ThePrintersWaitForLpPassesOnTheMachinesClock) {
     ASSERT_TRUE(printer.open());
     const long long before = pc::testing::virtual_us();
     testing::internal::CaptureStderr();
-    EXPECT_EQ(printer.close({"Ann", "12/01/88", "Add", 1, 5, 5, 3, 60, ""}), pc::Printed::printed);
+    EXPECT_EQ(printer.close(), pc::Printed::printed);
     testing::internal::GetCapturedStderr();
     EXPECT_GE(pc::testing::virtual_us() - before, 250'000);
 }
