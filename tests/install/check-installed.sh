@@ -80,6 +80,18 @@ cd "$work/student" || exit 1
 
 "$prefix/bin/quad-disk" check "$prefix/share/quad-crusher/disk" || fail "quad-disk check of the bundled disk"
 
+# The installed generator makes the installed course for seed 1, and the tutor
+# runs on another seed's course, made in the user's cache and not beside it.
+"$prefix/bin/quad-disk" generate --seed 1 -o "$work/seed-1" >/dev/null || fail "quad-disk generate"
+diff -r "$work/seed-1" "$prefix/share/quad-crusher/disk" >/dev/null ||
+    fail "quad-disk generate --seed 1 is not the installed course"
+XDG_CACHE_HOME=$work/cache "$prefix/bin/quad-crusher" --backend headless --course-seed 5 \
+    --keys 'Ann<Enter>12/22<Enter>n<Enter><Enter>1<Enter>1<Enter>2<Enter><Enter>' >out.txt 2>&1
+[ $? -eq 3 ] && [ -f "$work/cache/quad-crusher/course-5/SIGNED.ADD" ] ||
+    { cat out.txt; fail "the tutor did not run on the course of seed 5 in the cache"; }
+[ "$(find "$prefix" -newer "$work/seed-1" -path '*quad-crusher/disk*' | wc -l)" -eq 0 ] ||
+    fail "--course-seed wrote among the installed files"
+
 # The example disk's README as a teacher follows it on the installed system: the
 # commands of its first sh block, under this prefix for /usr, from an empty
 # folder (the tutor headless, to its first question).
