@@ -128,6 +128,15 @@ void tokenize(const char* line, const char* blanks, Tokens& k) {
     }
 }
 
+bool is_word(const char* line, const Token& t) {
+    if (t.length >= 3)
+        return true;
+    for (int j = 0; j < t.length; ++j)
+        if ((line[t.start + j] & 0x7F) >= 'a')
+            return false;
+    return t.length == 2;
+}
+
 bool is_term(const Token& t) {
     return t.kind == NUMBER || t.kind == WORD || t.kind == BLANK;
 }
@@ -151,13 +160,14 @@ int matching_close(const Tokens& k, int open) {
     return -1;
 }
 
-// Where a term starts, a sign belongs to the number after it.
-bool term_starts(const Tokens& k, int i) {
+// Where a term starts, a sign belongs to the number after it: at the start,
+// after a sign, an opening bracket or markup, or a word of prose ("gives -7").
+bool term_starts(const char* line, const Tokens& k, int i) {
     if (i == 0)
         return true;
     const Kind before = k.t[i - 1].kind;
     return before == SIGN || before == OPEN || before == POWER || before == FRACTION ||
-           before == OVER;
+           before == OVER || (before == WORD && is_word(line, k.t[i - 1]));
 }
 
 // One token between the markup bytes: a simple power or fraction part.
@@ -173,8 +183,9 @@ void say_token(const char* line, const Tokens& k, int i, bool* silent, bool* pla
             put(o, line + t.start, t.length);
             break;
         case WORD:
-            // Two letters are two factors; three or more a word, as in a title.
-            if (t.length >= 3) {
+            // Two small letters are two factors; three or more letters, or
+            // capitals, a word, as in a title or a reward's KEEP IT UP.
+            if (is_word(line, t)) {
                 put(o, line + t.start, t.length);
             } else {
                 for (int j = 0; j < t.length; ++j)
@@ -193,7 +204,7 @@ void say_token(const char* line, const Tokens& k, int i, bool* silent, bool* pla
                 o.glued = joins_words;
                 break;
             }
-            const char* word = sign_word(t.ch, term_starts(k, i));
+            const char* word = sign_word(t.ch, term_starts(line, k, i));
             if (word != nullptr)
                 put(o, word);
             break;

@@ -41,6 +41,17 @@ TEST(ScreenWords, ANewScreenIsSaidTopToBottomAndAChangeInTheOrderItCame) {
     EXPECT_EQ(w.screen(), "negative 5\n");
 }
 
+TEST(ScreenWords, ALineOfProseThatGoesOnIsTheSameSentence) {
+    ScreenWords w;
+    w.clear_all();
+    w.show(line(140, 2, 30), "Find the greatest common factor", true);
+    w.show(line(150, 2, 30), "of all the terms", true);
+    w.show(Cells{100, 119, 10, 20}, "negative 14 x", true);  // the large font's words
+    w.say("blank 1 of 2");
+    EXPECT_EQ(w.utterance(),
+              "negative 14 x. Find the greatest common factor of all the terms. blank 1 of 2");
+}
+
 TEST(ScreenWords, TextUpdatedQuietlyIsKeptNotSaidAndBlanksAreTidied) {
     ScreenWords w;
     w.show(line(65, 16, 10), "An", true);

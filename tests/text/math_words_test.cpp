@@ -42,6 +42,9 @@ TEST(MathWords, ALineReadsAsItWouldBeSaid) {
         {"x^{[2]} - [81]", "x to the power blank minus blank blank"},
         {"\x06x = [3]", "x equals blank"},  // the mark of answers in either order
         {"QUAD-CRUSHER!", "QUAD-CRUSHER!"},
+        {"10 RIGHT. KEEP IT UP", "10 RIGHT. KEEP IT UP"},
+        {"xy - AB", "x y minus AB"},
+        {"-14x gives -7", "negative 14 x gives negative 7"},
         {"Nice going, Ann!", "Nice going, Ann!"},
     };
     for (const auto& c : cases) {

@@ -21,13 +21,20 @@ std::string tidy(const std::string& words) {
     return out;
 }
 
-// Pieces said one after another, each ending as a sentence does.
-void join(std::string& out, const std::string& piece) {
+constexpr int SMALL_TEXT_ROWS = 8;  // a line of the small font, prose
+
+// Pieces said one after another, each ending as a sentence does, but for a
+// line of prose that goes on with a small letter: the rest of the sentence
+// above it.
+void join(std::string& out, const std::string& piece, bool prose) {
     if (piece.empty())
         return;
     if (!out.empty()) {
         const char last = out.back();
-        out += last == '.' || last == '!' || last == '?' || last == ':' || last == ',' ? " " : ". ";
+        const bool goes_on = prose && piece[0] >= 'a' && piece[0] <= 'z';
+        out += goes_on || last == '.' || last == '!' || last == '?' || last == ':' || last == ','
+                   ? " "
+                   : ". ";
     }
     out += piece;
 }
@@ -121,9 +128,9 @@ std::string ScreenWords::utterance() {
     }
     std::string out;
     for (const Text& t : earlier_)
-        join(out, t.words);
+        join(out, t.words, t.place.bottom - t.place.top == SMALL_TEXT_ROWS - 1);
     for (const Text& t : fresh)
-        join(out, t.words);
+        join(out, t.words, t.place.bottom - t.place.top == SMALL_TEXT_ROWS - 1);
     earlier_.clear();
     gone_.clear();
     vanished_.clear();
