@@ -2,11 +2,13 @@
 // The commands as a teacher runs them: build, check, dump, new and their help
 // (the starting sources new writes are tested on their own).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "platform/host/score_file.h"
 #include "support/process.h"
 #include "support/record_writer.h"
 #include "support/temp_dir.h"
@@ -251,6 +253,41 @@ TEST(QuadDiskCommands, NothingIsWrittenThroughALink) {
     EXPECT_EQ(fresh.status, 1);
     EXPECT_EQ(fresh.err, dir / "x.qd: error: exists already; it is kept\n");
     EXPECT_FALSE(fs::exists(dir / "nowhere"));
+}
+
+// A FIFO (or a device) where a file goes, itself or at the end of a link as
+// /dev/stdout is, is refused and left standing: a page renamed over /dev/null by
+// root would take the device from every program.
+TEST(QuadDiskCommands, NoFifoOrDeviceIsReplaced) {
+    qc_test::TempDir dir;
+    std::string source = dir.write(
+        "s.qd", "file FILEFILE list\nname: p.prb\nfile p.prb problems\nproblem: 1\nanswer: [1]\n");
+    dir.write("class/scores.csv",
+              pc::score_header() + pc::score_csv_line({"Ann", "1/5", "Add", 1, 5, 5, 4, 80, "2"}));
+    fs::create_directories(dir / "out");
+    ASSERT_EQ(::mkfifo((dir / "out/p.prb").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    fs::create_symlink(dir / "fifo", dir / "page.html");
+    const struct {
+        std::vector<std::string> args;
+        std::string at;
+    } cases[] = {
+        {{"build", source, "-o", dir / "out"}, dir / "out/p.prb"},
+        {{"scores", "--html", dir / "out/p.prb", dir / "class"}, dir / "out/p.prb"},
+        {{"scores", "--html", dir / "page.html", dir / "class"}, dir / "page.html"},
+    };
+    for (const auto& c : cases) {
+        Ran run = quad_disk(c.args);
+        EXPECT_EQ(run.status, 1) << c.at;
+        EXPECT_NE(run.err.find(c.at + ": error: not a regular file (a device, a FIFO or a "
+                                      "socket), so it is not replaced\n"),
+                  std::string::npos)
+            << run.err;
+    }
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(dir / "out/p.prb")));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir / "page.html")));
+    EXPECT_FALSE(fs::exists(dir / "out/FILEFILE"));  // nothing written on the error
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 5);
 }
 
 // A teacher's draft with faults in two files: check lists them file by file, and

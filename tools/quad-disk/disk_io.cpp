@@ -126,6 +126,15 @@ bool write_files(const std::string& dir, const std::vector<OutputFile>& files, s
             fault = "a folder stands where the file goes";
             return false;
         }
+        // A device, a FIFO or a socket there (itself or at the end of a link:
+        // --html /dev/stdout) is no file to replace: renaming over it would take
+        // the device's name from everyone, and writing into it is no page kept.
+        const fs::file_status found = fs::status(target, error);
+        if (fs::exists(found) && !fs::is_regular_file(found) && !fs::is_directory(found)) {
+            where = target.string();
+            fault = "not a regular file (a device, a FIFO or a socket), so it is not replaced";
+            return false;
+        }
     }
     std::vector<std::string> made;
     auto discard = [&made] {

@@ -2,7 +2,8 @@
 // The tool's own reading and writing of files. It reads only regular files, and
 // never more bytes than the caller allows, so that a stray huge file, a FIFO or
 // a device is refused rather than read; it writes a file as a new one renamed
-// into place, so that a link found where a file goes is replaced, not followed.
+// into place, so that a link found where a file goes is replaced, not followed,
+// and a device or a FIFO found there is refused, never replaced.
 #pragma once
 
 #include <cstddef>
