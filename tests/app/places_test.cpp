@@ -114,4 +114,34 @@ TEST_F(Places, EveryRunIsRecordedPrintedOrNot) {
               "\"Ann\",\"12/01/88\",\"Add\",2,2,1,0,0,\"2\",no\r\n");
 }
 
+TEST_F(Places, ARecordThatCannotBeWrittenIsSaidOnceAndTheLessonGoesOn) {
+    // The places folder cannot be made; scores.csv is a folder.
+    disk.write("file", "");
+    fs::create_directories(disk / "reports/scores.csv");
+    const std::string run = "<Enter>" + RIGHT + "<Esc><Esc>";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(sitting("Ann<Enter>" + DIALOG_END + SOLVE_ADD + run + "3<Enter><shot:second>" + run +
+                          "<wait:3000>",
+                      {"--progress", disk / "file/places", "--screenshots", disk / "shots",
+                       "--frames", "100", "--screen-text", disk / "screens.txt"}),
+              3);
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string screens = qc_test::contents(disk / "screens.txt");
+    const auto count = [](const std::string& text, const std::string& part) {
+        int n = 0;
+        for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count(said, "the score could not be added to"), 1) << said;
+    EXPECT_EQ(count(said, "the student's place could not be kept in"), 1) << said;
+    // On screen, in the printer note's place, each shown for a while after the first run only.
+    EXPECT_GT(count(screens, "added to scores.csv."), 0) << screens;
+    EXPECT_GT(count(screens, "kept for next time."), 0) << screens;
+    const std::size_t second_run = screens.find("# second\n");
+    EXPECT_EQ(screens.find("kept for next time.", second_run), std::string::npos);
+    ASSERT_NE(second_run, std::string::npos);  // the lesson went on
+    EXPECT_EQ(lesson.correct_count, 0);        // to the menu after both
+}
+
 }  // namespace

@@ -2,11 +2,13 @@
 // The files a run writes: one that cannot be written is said on standard error
 // and ends the run with status 2 when it is known at start, 1 when later.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
 #include "platform/pc.h"
 #include "support/headless.h"
+#include "support/process.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -66,6 +68,29 @@ TEST(Outputs, AWriteThatFailsLaterEndsTheRunWithStatusOne) {
                 << "said more than once: " << said;
         }
     }
+}
+
+// A screenshot is written as a report is: a link or a FIFO in its place is not
+// written through, and the run ends with status 1 as for any picture lost.
+TEST(Outputs, AScreenshotIsNeverWrittenThroughALink) {
+    TempDir tmp;
+    const std::string outside = tmp.write("outside.png", "precious");
+    fs::create_directories(tmp / "shots");
+    fs::create_symlink(outside, tmp / "shots/final.png");
+    ASSERT_EQ(mkfifo((tmp / "shots/menu.png").c_str(), 0600), 0);
+    for (const char* shot : {"final", "menu"}) {
+        testing::internal::CaptureStderr();
+        const std::string keys = std::string("<shot:") + shot + ">x";
+        const int status =
+            qc_test::run_headless({"--screenshots", tmp / "shots", "--keys", keys}, [] {
+                pc::key_read();
+                pc::exit_program(0);
+            });
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, 1) << shot;
+    }
+    EXPECT_EQ(qc_test::contents(outside), "precious");
+    EXPECT_TRUE(fs::is_symlink(tmp / "shots/final.png"));
 }
 
 }  // namespace

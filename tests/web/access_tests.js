@@ -23,7 +23,7 @@ async function openPhone(browser, url) {
   page.on('pageerror', e => errors.push(e.message));
   page.on('console', m => { if (m.type() === 'error') errors.push(m.text()); });
   await page.goto(url);
-  await page.waitForFunction(() => window.Module && Module._qc_settled_count && Module._qc_settled_count() > 0);
+  await page.waitForFunction(() => window.Module && Module.framesDrawn > 0 && Module._qc_settled_count() > 0);
   return { context, page, errors };
 }
 
@@ -139,7 +139,7 @@ module.exports = (test) => {
       const context = await browser.newContext({ viewport, hasTouch: true, isMobile: true });
       const page = await context.newPage();
       await page.goto(url + '?seed=abc');
-      await page.waitForFunction(() => window.Module && Module._qc_settled_count && Module._qc_settled_count() > 0);
+      await page.waitForFunction(() => window.Module && Module.framesDrawn > 0 && Module._qc_settled_count() > 0);
       const found = await page.evaluate(() => {
         const screen = document.getElementById('screen').getBoundingClientRect();
         const over = [], texts = [];
@@ -168,7 +168,7 @@ module.exports = (test) => {
   test('an address it cannot use is said on the page and the tutor runs with its defaults', async (browser, url) => {
     const page = await browser.newPage();
     await page.goto(url + '?seed=abc&demo=bogus');
-    await page.waitForFunction(() => window.Module && Module._qc_settled_count && Module._qc_settled_count() > 0);
+    await page.waitForFunction(() => window.Module && Module.framesDrawn > 0 && Module._qc_settled_count() > 0);
     const notice = await page.textContent('#notice');
     assert.match(notice, /seed=abc, but seed must be a whole number/);
     assert.match(notice, /demo=bogus, but demo must be one of fireworks0/);
@@ -233,7 +233,7 @@ module.exports = (test) => {
     assert(manifest.icons.some(i => i.sizes === '256x256'), 'no large icon');
     await context.setOffline(true);
     await page.reload();
-    await page.waitForFunction(() => window.Module && Module._qc_settled_count && Module._qc_settled_count() > 0,
+    await page.waitForFunction(() => window.Module && Module.framesDrawn > 0 && Module._qc_settled_count() > 0,
       null, { timeout: 20000 });
     assert.match(await screenText(page), /Name: <Enter>/);
     await typeAll(page, START);

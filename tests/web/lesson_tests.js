@@ -175,7 +175,7 @@ module.exports = (test, figures) => {
     const warnings = [];
     page.on('console', m => { if (m.type() === 'warning') warnings.push(m.text()); });
     await page.goto(url + '?utm_source=class&seed=5');
-    await page.waitForFunction(() => window.Module && Module._qc_settled_count && Module._qc_settled_count() > 0);
+    await page.waitForFunction(() => window.Module && Module.framesDrawn > 0 && Module._qc_settled_count() > 0);
     assert.match(await screenText(page), /Name: <Enter>/);
     assert(!(await page.isVisible('#ended')), 'the tutor ended');
     assert(warnings.some(w => /utm_source/.test(w)), `no warning: ${warnings}`);

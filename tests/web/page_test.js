@@ -14,6 +14,7 @@ const test = (name, body) => tests.push({ name, body });
 const figures = {};
 require('./lesson_tests')(test, figures);
 require('./access_tests')(test);
+require('./records_tests')(test);
 const { sizeFigures } = require('./figure_tests')(test, figures);
 
 (async () => {

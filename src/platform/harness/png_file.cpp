@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/harness/png_file.h"
 
+#include <fcntl.h>
 #include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -9,8 +12,30 @@
 
 namespace pc {
 
+namespace {
+
+// The file is written as a report is: never through a link left in its place,
+// and only when what is there is a plain file (a FIFO would hold the run).
+std::FILE* open_picture(const std::string& path) {
+    const int fd = ::open(path.c_str(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return nullptr;
+    struct stat status {};
+    const int flags = fcntl(fd, F_GETFL);
+    std::FILE* out = fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && flags >= 0 &&
+                             fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0
+                         ? fdopen(fd, "wb")
+                         : nullptr;
+    if (out == nullptr)
+        ::close(fd);
+    return out;
+}
+
+}  // namespace
+
 bool save_png(const std::string& path, const std::uint8_t* video) {
-    std::FILE* out = std::fopen(path.c_str(), "wb");
+    std::FILE* out = open_picture(path);
     if (out == nullptr)
         return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -36,7 +61,10 @@ bool save_png(const std::string& path, const std::uint8_t* video) {
         png_write_end(png, nullptr);
     }
     png_destroy_write_struct(&png, info != nullptr ? &info : nullptr);
-    return std::fclose(out) == 0 && ok;
+    ok = std::fclose(out) == 0 && ok;
+    if (!ok)
+        std::remove(path.c_str());  // no picture cut short is left behind
+    return ok;
 }
 
 }  // namespace pc

@@ -37,6 +37,8 @@ void qc_page_show_frame(const std::uint32_t* pixels, int top, int rows);
 void qc_page_play(const std::int16_t* samples, int count);
 void qc_page_offer_report(const char* name, const char* text, int length);
 void qc_page_offer_scores(const char* text, int length);
+void qc_page_keep_records();
+void qc_page_run_going(int going);
 void qc_page_ended(int status);
 }
 
@@ -106,13 +108,19 @@ class Web final : public Backend, HostEvents, HostFrames, HostSound {
         const std::string text = whole_file(report);
         const std::string name = report.substr(report.rfind('/') + 1);
         qc_page_offer_report(name.c_str(), text.data(), static_cast<int>(text.size()));
+        qc_page_keep_records();
     }
-
     void records_written(const std::string& scores, bool scores_changed) override {
-        if (!scores_changed)
-            return;
-        const std::string lines = whole_file(scores);
-        qc_page_offer_scores(lines.data(), static_cast<int>(lines.size()));
+        if (scores_changed) {
+            const std::string lines = whole_file(scores);
+            qc_page_offer_scores(lines.data(), static_cast<int>(lines.size()));
+        }
+        qc_page_keep_records();
+    }
+    void run_going(bool going) override {
+        if (going != going_)
+            qc_page_run_going(going ? 1 : 0);
+        going_ = going;
     }
     void say(const std::string& words, const std::string& screen) override {
         qc_page_say(words.c_str(), screen.c_str());
@@ -171,6 +179,7 @@ class Web final : public Backend, HostEvents, HostFrames, HostSound {
     std::array<std::uint32_t, FRAME_WIDTH * FRAME_HEIGHT> pixels_{};
     std::int64_t taken_ns_ = 0;  // when the last key was taken
     bool settled_ = false;       // the screen after the last key is recorded
+    bool going_ = false;         // a run is going: the page asks before it is left
     RealtimeLoop loop_;
 };
 

@@ -13,7 +13,7 @@ endif()
 set(QC_WEB_DIR ${CMAKE_SOURCE_DIR}/src/platform/web)
 # The page's side of the backend, a JavaScript library for each of its parts.
 set(QC_WEB_LIBRARIES web_page.js web_screen.js web_sound.js web_disk.js web_reports.js
-    web_access.js)
+    web_access.js web_records.js)
 list(TRANSFORM QC_WEB_LIBRARIES PREPEND ${QC_WEB_DIR}/)
 set(QC_WEB_LIBRARY_OPTIONS ${QC_WEB_LIBRARIES})
 list(TRANSFORM QC_WEB_LIBRARY_OPTIONS PREPEND "SHELL:--js-library ")
@@ -45,6 +45,8 @@ target_link_options(quad-crusher PRIVATE
     # The lesson's blocking waits sleep in the browser's event loop.
     -sASYNCIFY "-sASYNCIFY_IMPORTS=['qc_page_wait']"
     -sENVIRONMENT=web -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1
+    # The school's records kept in the browser's storage (web_records.js).
+    -lidbfs.js
     "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','addRunDependency','removeRunDependency']"
     -sMINIFY_HTML=0  # Debian's emscripten would look for a minifier it lacks
     "SHELL:--shell-file ${QC_WEB_DIR}/shell.html"
