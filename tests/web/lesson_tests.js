@@ -16,6 +16,8 @@ const {
 module.exports = (test, figures) => {
   test('typed keys: dialog, subjects, a right answer praised, the report downloaded, the end', async (browser, url) => {
     const { page, errors, loadMs } = await openPage(browser, url);
+    const said = [];
+    page.on('console', m => said.push(m.text()));
     figures['page load to title (ms)'] = loadMs;
     assert.match(await screenText(page), /Name: <Enter>/);
     await typeAll(page, START);
@@ -39,6 +41,9 @@ module.exports = (test, figures) => {
     assert.match(await screenText(page), /No printer on this page:/);
     const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('Enter')]);
     assert.match(download.suggestedFilename(), /^report-\d{4}\.txt$/);
+    // The page's console names the download, and no folder the student never sees.
+    assert(said.some(t => /report-\d{4}\.txt offered as a download/.test(t)), said.join('\n'));
+    assert(!said.some(t => /reports\//.test(t)), said.join('\n'));
     const report = fs.readFileSync(await download.path(), 'latin1');
     assert.match(report, /Ann/);
     assert.match(report, /\r\n/);
