@@ -42,7 +42,7 @@ struct FakeHost final : pc::HostEvents, pc::HostFrames, pc::HostSound {
     std::int64_t wall = START_NS;
     std::deque<std::pair<std::int64_t, pc::KeyStroke>> keys;  // typed at wall times
     std::vector<std::uint8_t> shown = std::vector<std::uint8_t>(pc::VIDEO_BYTES, 0);
-    std::int64_t first_byte_shown_ns = -1;  // when video byte 0 was first shown lit
+    std::int64_t lit_shown_ns[2] = {-1, -1};  // when video bytes 0 and 1 were first shown lit
 
     // The device: takes buffers by the clock, this far ahead of it once awake
     // (a sound server's wake-up); at rate_percent of the clock's pace.
@@ -78,8 +78,9 @@ struct FakeHost final : pc::HostEvents, pc::HostFrames, pc::HostSound {
         if (!changed(video))
             return false;
         shown.assign(video, video + pc::VIDEO_BYTES);
-        if (shown[0] != 0 && first_byte_shown_ns < 0)
-            first_byte_shown_ns = wall;
+        for (int i : {0, 1})
+            if (shown[i] != 0 && lit_shown_ns[i] < 0)
+                lit_shown_ns[i] = wall;
         return true;
     }
     std::int64_t ns_until_due() override { return 0; }
@@ -153,8 +154,9 @@ void poll_for(std::int64_t ns) {
         pc::key_peek();
 }
 
-// The virtual times the screen was lit and the second jingle began.
-std::int64_t lit_ns = 0, second_ns = 0;
+// The virtual times the screen was lit, in a quiet spell and as a sound
+// ended, and the second jingle began.
+std::int64_t lit_ns[2] = {}, second_ns = 0;
 
 // Three jingles with quiet spells between them, the screen lit between the
 // first two.
@@ -162,10 +164,12 @@ void lesson_sounds() {
     play_jingle_number(0);
     poll_for(900 * MS);
     pc::video_memory()[0] = 0xFF;
-    lit_ns = pc::machine().now_ns;
+    lit_ns[0] = pc::machine().now_ns;
     poll_for(300 * MS);
     second_ns = pc::machine().now_ns;
     play_jingle_number(2);
+    pc::video_memory()[1] = 0xFF;
+    lit_ns[1] = pc::machine().now_ns;
     poll_for(1'500 * MS);
     play_jingle_number(3);
     poll_for(100 * MS);
@@ -216,11 +220,14 @@ TEST(RealtimeLoop, AWakingDeviceGetsEverySoundWholeAtItsTime) {
         const std::int64_t ahead = ended - (host.wall - START_NS - 100 * MS);
         EXPECT_GE(ahead, -5 * MS);
         EXPECT_LE(ahead, 50 * MS);
-        // The lit screen shown at its time, not before; the second jingle,
-        // which began while the program ran far ahead at the keyboard, played
-        // at its time too.
-        EXPECT_NEAR(static_cast<double>(host.first_byte_shown_ns - START_NS),
-                    static_cast<double>(lit_ns), 2.5 * MS);
+        // The lit screens shown at their time, within a look and what the
+        // device held the clock for, while the program ran on with the
+        // sound's lead; the second jingle, which began while
+        // the program ran far ahead at the keyboard, played at its time too.
+        for (int i : {0, 1})
+            EXPECT_NEAR(static_cast<double>(host.lit_shown_ns[i] - START_NS),
+                        static_cast<double>(lit_ns[i]), 5.0 * MS)
+                << "screen " << i;
         ASSERT_EQ(host.sound_starts_ns.size(), 3u);
         EXPECT_NEAR(static_cast<double>(host.sound_starts_ns[1] - START_NS),
                     static_cast<double>(second_ns), 2.5 * MS);

@@ -13,8 +13,11 @@ constexpr int KEY_WAIT_MS = 1000;
 // The sound is made ahead of what the device takes by a sleep's piece and
 // this much more, for a wake-up that comes late; never by more than
 // MAX_LEAD_NS, which is what is heard at most after its screen.
-constexpr std::int64_t LEAD_MARGIN_NS = 4'000'000;
+constexpr std::int64_t LEAD_MARGIN_NS = 12'000'000;
 constexpr std::int64_t MAX_LEAD_NS = 50'000'000;
+// Frames held for their time while a sound goes on, at most: a look every 2 ms
+// of the lead's 50.
+constexpr std::size_t MAX_HELD = 32;
 
 int whole_ms(std::int64_t ns) {
     return static_cast<int>((ns + 999'999) / 1'000'000);
@@ -40,17 +43,27 @@ void RealtimeLoop::time_passed() {
         return;
     std::int64_t wall = events_.wall_ns();
     std::int64_t ahead = pacer_.ahead(wall, now);
-    bool changed = frames_.changed(machine_.video.data());
+    const std::uint8_t* video = machine_.video.data();
+    bool changed = held_.empty()
+                       ? frames_.changed(video)
+                       : !std::equal(video, video + VIDEO_BYTES, held_.back().frame.begin());
+    bool sounding = sound_.sounding() || sound_.queued();
     if (changed && ahead > 0) {
         // What was drawn since the last look is shown at its own time, not as
-        // early as the program got there.
-        sleep_until(pacer_.last_look_ns());
-        wall = events_.wall_ns();
-        ahead = pacer_.ahead(wall, now);
+        // early as the program got there. While a sound goes on, the program
+        // does not stop for it, which would let the device run dry: a copy is
+        // held until its time comes.
+        if (sounding && sound_lead_ns() > 0 && held_.size() < MAX_HELD) {
+            held_.push_back(
+                {pacer_.last_look_ns(), std::vector<std::uint8_t>(video, video + VIDEO_BYTES)});
+        } else {
+            sleep_until(pacer_.last_look_ns());
+            wall = events_.wall_ns();
+            ahead = pacer_.ahead(wall, now);
+        }
     }
     feed_audio(false);
     show(false);
-    bool sounding = sound_.sounding() || sound_.queued();
     std::int64_t limit = pacer_.limit(!changed && !sounding);
     next_look_ns_ = shape_.idle_look_ns > 0 && limit == WallPacer::IDLE_AHEAD_NS
                         ? now + shape_.idle_look_ns
@@ -92,9 +105,23 @@ void RealtimeLoop::port_written(int port, std::uint8_t value) {
 }
 
 void RealtimeLoop::show(bool now) {
-    const std::uint8_t* video = machine_.video.data();
-    if (frames_.present(video, now))
-        machine_.trace.frame(now_us(), screen_hash(video, VIDEO_BYTES), wall_us());
+    if (now)
+        held_.clear();
+    if (held_.empty()) {
+        const std::uint8_t* video = machine_.video.data();
+        if (frames_.present(video, now))
+            machine_.trace.frame(now_us(), screen_hash(video, VIDEO_BYTES), wall_us());
+        return;
+    }
+    // The latest held frame whose time has come.
+    const std::int64_t wall = machine_.now_ns - pacer_.ahead(events_.wall_ns(), machine_.now_ns);
+    while (held_.size() > 1 && held_[1].at_ns <= wall)
+        held_.pop_front();
+    const Held& due = held_.front();
+    if (due.at_ns > wall || !frames_.present(due.frame.data(), false))
+        return;
+    machine_.trace.frame(due.at_ns / 1000, screen_hash(due.frame.data(), VIDEO_BYTES), wall_us());
+    held_.pop_front();
 }
 
 // Sleeps until the program's clock reaches the virtual time target, waiting
@@ -119,7 +146,7 @@ void RealtimeLoop::sleep_until(std::int64_t target) {
         feed_audio(true);
         behind = sound_.behind();
         bool its_time = wall >= pacer_.wall_of(pacer_.last_look_ns());
-        if (its_time)
+        if (its_time || !held_.empty())
             show(false);
         std::int64_t left = pacer_.wall_of(target) - wall;
         if (left <= 0 && !sound_.lags(machine_.now_ns))
@@ -134,6 +161,10 @@ void RealtimeLoop::sleep_until(std::int64_t target) {
         // display is ready for it.
         if (its_time && frames_.changed(machine_.video.data()))
             piece = std::min(piece, std::max<std::int64_t>(frames_.ns_until_due(), 1'000'000));
+        // And a held frame when its time comes.
+        if (!held_.empty())
+            piece = std::min(piece, std::max({pacer_.wall_of(held_.front().at_ns) - wall,
+                                              frames_.ns_until_due(), std::int64_t{1'000'000}}));
         wait(whole_ms(piece));
     }
     pacer_.slept();

@@ -8,6 +8,8 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <vector>
 
 #include "platform/machine/machine.h"
 #include "platform/realtime/host.h"
@@ -73,6 +75,12 @@ class RealtimeLoop {
     std::int64_t last_service_ns_ = 0;  // wall time of the last look at events
     std::int64_t next_look_ns_ = 0;     // no look before this virtual time (idle)
     bool typed_ = false;                // a key came from the host
+    // Frames drawn while a sound goes on, each to be shown at its time.
+    struct Held {
+        std::int64_t at_ns;
+        std::vector<std::uint8_t> frame;
+    };
+    std::deque<Held> held_;
 };
 
 }  // namespace pc
