@@ -215,8 +215,11 @@ void key_to_sound(benchmark::State& state, const Target& t) {
 }
 
 void BM_WindowKeyToSound(benchmark::State& state) {
-    key_to_sound(state,
-                 {"quad-crusher", {"--keys", TO_THE_FIRST_PROBLEM}, "QUAD-CRUSHER", 3000, true});
+    key_to_sound(state, {"quad-crusher",
+                         {"--no-progress", "--keys", TO_THE_FIRST_PROBLEM},
+                         "QUAD-CRUSHER",
+                         3000,
+                         true});
 }
 void BM_MinimalSdlKeyToSound(benchmark::State& state) {
     key_to_sound(state, {"qc_minimal_beep", {}, "QC-BEEP", 1500, false});

@@ -37,7 +37,7 @@ const std::vector<std::string> JINGLES = {"--demo", "jingles"};
 // Three right answers of Signed Numbers, Add, with a second between them: a
 // praise after every quiet spell.
 const std::vector<std::string> LESSON = {
-    "--keys",
+    "--no-progress", "--keys",
     "Ann<Enter>12/01/88<Enter>y<Enter>n<Enter>1<Enter>1<Enter>3<Enter><Enter><wait:1000>"
     "-7<Enter><wait:1000>-11<Enter><wait:1000>-5<Enter><wait:1500><Esc><wait:500>n"
     "<wait:300><Esc><wait:300><Bksp>6<Enter>"};
