@@ -154,7 +154,7 @@ bool Parsing::take(int id, const std::string& value) {
             options.no_progress = true;
             return true;
         case PROGRESS:
-            options.progress_dir = value;
+            options.progress_dir = expand_home(value);
             return true;
         case BACKEND:
             if (value == "sdl")
