@@ -3,6 +3,7 @@
 // problem files beside it, and each names the limits of its lines.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -111,6 +112,34 @@ TEST(QuadDiskCommands, NewSourcesNameTheLimitsOfTheirLines) {
         const std::string text = contents(dir / s.name + ".qd");
         EXPECT_NE(text.find(s.says), std::string::npos) << s.name << ":\n" << text;
     }
+}
+
+// A name that build would refuse, or that FILEFILE could not list, gets no
+// starting source: new says why and writes nothing.
+TEST(QuadDiskCommands, NewRefusesANameItsSourceCouldNotBuild) {
+    qc_test::TempDir dir;
+    const std::string rule = " may hold no blank, /, \\, :, .. or other than ASCII, nor be .";
+    const struct {
+        std::string name;
+        std::string said;
+    } cases[] = {
+        {"a b.prb", "the file name a b.prb" + rule},
+        {"x:y", "the file name x:y" + rule},
+        {"..", "the file name .." + rule},
+        {"caf\xc3\xa9.prb", "the file name caf\xc3\xa9.prb" + rule},
+        {"averyveryverylongname.prb",
+         "averyveryverylongname.prb has 25 characters; FILEFILE lists names of at most 20"},
+    };
+    for (const auto& c : cases) {
+        Ran run = quad_disk({"new", dir / c.name});
+        EXPECT_EQ(run.status, 2) << c.name;
+        EXPECT_EQ(run.err, "quad-disk new: " + c.said + "\nTry 'quad-disk new --help'.\n");
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              0);
+    // A long name is fine for what is no teacher's problem file.
+    EXPECT_EQ(quad_disk({"new", dir / "averyveryverylongname", "--kind", "steps"}).status, 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <map>
 #include <ostream>
 
+#include "data/file_list.h"
 #include "quad-disk/checker.h"
 #include "quad-disk/command_help.h"
 #include "quad-disk/disk_io.h"
@@ -216,6 +217,16 @@ int new_source(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     if (!kind_option(args, name, kind)) {
         return usage_error(err, "new", KIND_FAULT);
+    }
+    // A source that its own build refuses is no start: say so before writing it.
+    if (!file_name_allowed(name)) {
+        return usage_error(err, "new", "the file name " + name + FILE_NAME_RULE);
+    }
+    if (kind == Kind::problems && name.size() > static_cast<std::size_t>(FILE_NAME_CHARS)) {
+        return usage_error(err, "new",
+                           name + " has " + std::to_string(name.size()) +
+                               " characters; FILEFILE lists names of at most " +
+                               std::to_string(FILE_NAME_CHARS));
     }
     std::vector<std::string> listed;
     if (kind == Kind::list) {

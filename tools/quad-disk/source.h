@@ -19,6 +19,13 @@ bool parse_kind(const std::string& name, Kind& kind);
 // has capitals and no small letters, are the study files; anything else is problems.
 Kind guess_kind(const std::string& name);
 
+// Whether a source may name a record file so: not empty nor ".", and no blank
+// or control character, /, \, :, .. or byte beyond ASCII. FILE_NAME_RULE says
+// it in a message, after the name.
+bool file_name_allowed(const std::string& name);
+constexpr const char* FILE_NAME_RULE =
+    " may hold no blank, /, \\, :, .. or other than ASCII, nor be .";
+
 // What the tool says: "where: error: text" or "where: warning: text".
 struct Message {
     std::string where;

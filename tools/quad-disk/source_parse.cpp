@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
@@ -144,16 +145,8 @@ struct Parser {
                     (w.size() == 3 ? meant(w[2], {"problems", "steps", "examples", "list"}) : ""));
         }
         const std::string name = w.size() > 1 ? w[1] : "";
-        // "." would name the output folder itself.
-        bool bad_name = name == "." || name.find_first_of("/\\:") != std::string::npos ||
-                        name.find("..") != std::string::npos;
-        for (char c : name) {
-            bad_name |= static_cast<unsigned char>(c) <= 32 || static_cast<unsigned char>(c) >= 127;
-        }
-        if (w.size() > 1 && bad_name) {
-            error(n, 0,
-                  "the file name " + name +
-                      " may hold no /, \\, :, .. or other than ASCII, nor be .");
+        if (w.size() > 1 && !file_name_allowed(name)) {
+            error(n, 0, "the file name " + name + FILE_NAME_RULE);
         }
         files.push_back(SourceFile{name, kind, path, n, {}, {}, {}});
         open = true;
@@ -283,6 +276,18 @@ struct Parser {
 };
 
 }  // namespace
+
+bool file_name_allowed(const std::string& name) {
+    // "." would name the output folder itself; a blank would end the name in
+    // the file line, and the rest would lead off the disk.
+    if (name.empty() || name == "." || name.find_first_of("/\\:") != std::string::npos ||
+        name.find("..") != std::string::npos) {
+        return false;
+    }
+    return std::none_of(name.begin(), name.end(), [](char c) {
+        return static_cast<unsigned char>(c) <= 32 || static_cast<unsigned char>(c) >= 127;
+    });
+}
 
 bool parse_source(const std::string& path, const std::string& text, std::vector<SourceFile>& files,
                   std::vector<Message>& messages) {
