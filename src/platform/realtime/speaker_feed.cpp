@@ -57,9 +57,11 @@ void SpeakerFeed::hand_on(std::int64_t wall_ns) {
         device_.play(pcm_.data(), pcm_.size());
     } else {
         // The device starts afresh: the sound is put at its own time from
-        // now, or as soon as it can be when that has passed (the silence
-        // before it in this piece left out).
-        const std::int64_t early = (pcm_from_us_ * 1000 - wall_ns) * SAMPLE_RATE / 1'000'000'000;
+        // now, after what the device still has queued, or as soon as it can
+        // be when that has passed (the silence before it in this piece left
+        // out).
+        const std::int64_t early = (pcm_from_us_ * 1000 - wall_ns) * SAMPLE_RATE / 1'000'000'000 -
+                                   static_cast<std::int64_t>(device_.queued());
         const auto silence = static_cast<std::size_t>(first - pcm_.begin());
         piece_.assign(static_cast<std::size_t>(std::clamp<std::int64_t>(early, 0, MAX_EARLY)), 0);
         piece_.insert(piece_.end(),

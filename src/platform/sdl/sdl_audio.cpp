@@ -23,8 +23,9 @@ constexpr std::size_t END_SAMPLES = SAMPLE_RATE * 5 / 1000;
 // At the end, the sound still queued may play out for this long.
 constexpr int PLAY_OUT_MS = 100;
 // The program waits for the device rather than have more than this queued,
-// the device's buffer included: what is heard stays within 50 ms of the screen.
-constexpr std::size_t MAX_QUEUE_SAMPLES = SAMPLE_RATE * 40 / 1000;
+// the device's buffer included; a piece handed on at once after a wait may
+// pass it by a few milliseconds: what is heard stays within 50 ms of the screen.
+constexpr std::size_t MAX_QUEUE_SAMPLES = SAMPLE_RATE * 35 / 1000;
 // The ring's room: sound beyond it is dropped. The program waits for the
 // device long before, and a stopped device is not waited for.
 constexpr std::size_t RING_SAMPLES = SAMPLE_RATE / 2;
