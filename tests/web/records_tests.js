@@ -9,9 +9,9 @@ const fs = require('fs');
 const { START, TO_PROBLEM, courseAnswer, openPage, screenText, typeSettled, typeAll } =
   require('./page_support');
 
-// Problem n of Add answered, the score, a printed report, the menu: the report's name.
-async function printedRun(page, n) {
-  await typeAll(page, courseAnswer('01-signed-add.qd', n) + '<Esc>');
+// Problem n of a topic answered, the score, a printed report, the menu: the report's name.
+async function printedRun(page, n, file = '01-signed-add.qd') {
+  await typeAll(page, courseAnswer(file, n) + '<Esc>');
   assert.strictEqual(await page.evaluate(() => window.onbeforeunload !== null), true,
     'no question before leaving in the middle of a run');
   await typeSettled(page, 'P');
@@ -22,6 +22,8 @@ async function printedRun(page, n) {
   return download.suggestedFilename();
 }
 
+const settled = page =>
+  page.waitForFunction(() => window.Module && Module.framesDrawn > 0 && Module._qc_settled_count() > 0);
 const listed = page => page.$$eval('#reports a', links => links.map(a => a.textContent));
 const scores = page =>
   page.evaluate(async () => (await fetch(document.getElementById('scores').href)).text());
@@ -56,5 +58,35 @@ module.exports = test => {
     assert.match(await screenText(page), /Begin with problem\? <Enter> 1\n/);
     assert.deepStrictEqual(errors, []);
     await page.close();
+  });
+
+  test('two tabs of one student each keep their run: no place, report or line is lost', async (browser, url) => {
+    const context = await browser.newContext({ viewport: { width: 960, height: 720 }, acceptDownloads: true });
+    const [one, two] = [await context.newPage(), await context.newPage()];
+    for (const page of [one, two]) {
+      await page.goto(url);
+      await settled(page);
+      await typeAll(page, START);
+    }
+    // Add in the first tab, Subtract in the second, each printed.
+    await typeAll(one, '1<Enter>1<Enter>3<Enter><Enter>');
+    await typeAll(two, '1<Enter>2<Enter>3<Enter><Enter>');
+    const first = await printedRun(one, 1);
+    await one.waitForTimeout(500);
+    const second = await printedRun(two, 1, '02-signed-sub.qd');
+    assert.notStrictEqual(first, second, 'two reports of one name');
+    await two.waitForTimeout(500);
+    const three = await context.newPage();
+    await three.goto(url);
+    await settled(three);
+    assert.deepStrictEqual(await listed(three), ['scores.csv', first, second]);
+    const lines = (await scores(three)).split('\r\n').filter(line => line.startsWith('"Ann"'));
+    assert.strictEqual(lines.length, 2);
+    // Both places are kept: each topic proposes its problem 2.
+    await typeAll(three, START + '1<Enter>1<Enter>3<Enter>');
+    assert.match(await screenText(three), /Begin with problem\? <Enter> 2\n/);
+    await typeAll(three, '<Esc>5<Enter>2<Enter>3<Enter>');
+    assert.match(await screenText(three), /Begin with problem\? <Enter> 2\n/);
+    await context.close();
   });
 };

@@ -47,6 +47,9 @@ class Backend {
     // scores_changed, and the student's place (the web page keeps them in the
     // browser's storage and offers the scores).
     virtual void records_written(const std::string& /*scores*/, bool /*scores_changed*/) {}
+    // A record file or the reports folder (an absolute path) is about to be
+    // read (the page first takes what another tab of the browser stored since).
+    virtual void record_to_read(const std::string& /*path*/) {}
     // A run began (true) or ended (false): the page asks before it is left mid-run.
     virtual void run_going(bool /*going*/) {}
     // The screen's text to be said now (a new screen, a change), and the whole

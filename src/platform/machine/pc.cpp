@@ -3,6 +3,7 @@
 // keys, time, screen and sound meet the outside.
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 
 #include "platform/host/reports_folder.h"
@@ -214,7 +215,12 @@ std::uint64_t course_seed() {
 }
 
 bool printer_open() {
-    return machine().printer.open();
+    Machine& m = machine();
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::absolute(m.printer.folder(), ec);
+    if (m.backend && !ec)
+        m.backend->record_to_read(folder.lexically_normal().string());  // numbered after all
+    return m.printer.open();
 }
 
 void printer_write(const char* text, int length) {

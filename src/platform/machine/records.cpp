@@ -48,6 +48,15 @@ pc::PlaceKey key_of(const char* data_path, const char* file, int activity) {
     return {disk_identity(data_path), bounded(file, pc::MAX_DOS_PATH), activity == 1 ? 1 : 0};
 }
 
+// A record file (or folder) about to be read, as an absolute path, for the
+// backend to bring up to date first.
+void to_read(pc::Machine& m, const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    if (m.backend && !path.empty() && !ec)
+        m.backend->record_to_read(absolute.lexically_normal().string());
+}
+
 pc::StandingRun standing(const Run& run) {
     const pc::ScoreLine& s = run.score;
     pc::StandingRun out{bounded(s.name, 256),
@@ -97,7 +106,10 @@ void today(char* date, int size) {
 }
 
 void set_student(const char* name, int size) {
-    pc::machine().records.set_student(bounded(name, size > 0 ? static_cast<std::size_t>(size) : 0));
+    pc::Machine& m = pc::machine();
+    const std::string typed = bounded(name, size > 0 ? static_cast<std::size_t>(size) : 0);
+    to_read(m, m.records.student_file(typed));
+    m.records.set_student(typed);
 }
 
 bool find_place(const char* data_path, const char* file, int activity, Place& place) {
@@ -122,6 +134,8 @@ void run_stands(const Run& run) {
 int run_ended(const Run& run) {
     pc::Machine& m = pc::machine();
     m.records.stands(standing(run));
+    to_read(m, m.records.student_file());
+    to_read(m, m.records.scores_file());
     const pc::RecordsLost lost = m.records.end_run();
     if (m.backend) {
         m.backend->records_written(m.records.scores_file(), m.records.scores_written());

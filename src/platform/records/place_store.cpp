@@ -13,8 +13,8 @@
 #include <filesystem>
 #include <thread>
 
-#include "platform/host/host_file.h"
 #include "platform/host/home_folder.h"
+#include "platform/host/host_file.h"
 
 namespace pc {
 namespace {

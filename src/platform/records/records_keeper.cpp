@@ -28,6 +28,10 @@ void RecordsKeeper::set_student(const std::string& typed_name) {
         std::cerr << "quad-crusher: " << note << "; the student starts afresh\n";
 }
 
+std::string RecordsKeeper::student_file(const std::string& typed_name) const {
+    return store_ ? store_->path_of(student_key(typed_name)) : "";
+}
+
 const Place* RecordsKeeper::find(const PlaceKey& key) const {
     if (!store_ || !student_set_)
         return nullptr;

@@ -37,6 +37,10 @@ class RecordsKeeper {
 
     // The student the sitting is for, by the name as typed: their file is read.
     void set_student(const std::string& typed_name);
+    // The file a student's places are kept in (empty when none are kept); by
+    // default the sitting's student's.
+    std::string student_file(const std::string& typed_name) const;
+    std::string student_file() const { return student_set_ ? student_file(typed_name_) : ""; }
     const Place* find(const PlaceKey& key) const;
 
     void stands(StandingRun run) { standing_ = std::move(run); }

@@ -38,6 +38,7 @@ void qc_page_play(const std::int16_t* samples, int count);
 void qc_page_offer_report(const char* name, const char* text, int length);
 void qc_page_offer_scores(const char* text, int length);
 void qc_page_keep_records();
+void qc_page_fresh_record(const char* path);
 void qc_page_run_going(int going);
 void qc_page_ended(int status);
 }
@@ -117,6 +118,7 @@ class Web final : public Backend, HostEvents, HostFrames, HostSound {
         }
         qc_page_keep_records();
     }
+    void record_to_read(const std::string& path) override { qc_page_fresh_record(path.c_str()); }
     void run_going(bool going) override {
         if (going != going_)
             qc_page_run_going(going ? 1 : 0);

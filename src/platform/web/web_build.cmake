@@ -43,7 +43,7 @@ set_target_properties(quad-crusher PROPERTIES
 target_link_options(quad-crusher PRIVATE
     -O3
     # The lesson's blocking waits sleep in the browser's event loop.
-    -sASYNCIFY "-sASYNCIFY_IMPORTS=['qc_page_wait']"
+    -sASYNCIFY "-sASYNCIFY_IMPORTS=['qc_page_wait','qc_page_fresh_record']"
     -sENVIRONMENT=web -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1
     # The school's records kept in the browser's storage (web_records.js).
     -lidbfs.js
