@@ -80,6 +80,15 @@ cd "$work/student" || exit 1
 
 "$prefix/bin/quad-disk" check "$prefix/share/quad-crusher/disk" || fail "quad-disk check of the bundled disk"
 
+# The help and a starting source name the source format where this tree holds
+# it, whatever prefix the tree was installed under.
+for said in "$("$prefix/bin/quad-disk" --help)" \
+    "$("$prefix/bin/quad-disk" new "$work/student/f.prb" >/dev/null && cat "$work/student/f.prb.qd")"; do
+    named=$(grep -o '/[^ ]*/source-format\.md' <<<"$said" | head -1)
+    [ "$named" = "$prefix/share/doc/quad-crusher/source-format.md" ] ||
+        fail "quad-disk names the source format as '$named', not under $prefix"
+done
+
 # The installed generator makes the installed course for seed 1, and the tutor
 # runs on another seed's course, made in the user's cache and not beside it.
 "$prefix/bin/quad-disk" generate --seed 1 -o "$work/seed-1" >/dev/null || fail "quad-disk generate"

@@ -41,9 +41,11 @@ const std::set<std::string> SEAM = {"platform/pc.h", "platform/run.h", "platform
 // The program's entries also start the machine and name the backends of their build.
 const std::set<std::string> ENTRIES = {"app/main.cpp", "app/web_main.cpp", "app/program_main.h"};
 // The teachers' tool reads the scores files the host writes, as the host
-// reads and locks them; nothing else of the machine.
-const std::set<std::string> SCORES_READING = {
-    "platform/host/score_file.h", "platform/host/file_lock.h", "platform/host/host_file.h"};
+// reads and locks them, and finds the installed tree it is in as the host
+// does; nothing else of the machine.
+const std::set<std::string> HOST_FOR_THE_TOOL = {
+    "platform/host/score_file.h", "platform/host/file_lock.h", "platform/host/host_file.h",
+    "platform/host/data_folder.h"};
 const std::set<std::string> BOOT = {"platform/boot/boot.h", "platform/headless/headless_backend.h",
                                     "platform/sdl/sdl_backend.h", "platform/web/web_backend.h"};
 
@@ -102,7 +104,7 @@ std::string rule_broken(const Include& i) {
         return "the machine includes the lesson";
     if (!from_platform && to_platform)
         return SEAM.contains(i.header) || (ENTRIES.contains(i.from) && BOOT.contains(i.header)) ||
-                       (i.folder == "quad-disk" && SCORES_READING.contains(i.header))
+                       (i.folder == "quad-disk" && HOST_FOR_THE_TOOL.contains(i.header))
                    ? ""
                    : "the lesson reaches past the seam";
     const std::map<std::string, int>& floors = from_platform ? PLATFORM_FLOORS : FLOORS;

@@ -3,27 +3,42 @@
 
 #include <ostream>
 
+#include "platform/host/data_folder.h"
+
 namespace quad_disk {
 
-const char USAGE[] =
-    "usage: quad-disk COMMAND ...\n"
-    "Makes and checks the record files of a QUAD-CRUSHER data disk, and sums up a\n"
-    "class's scores.\n"
-    "\n"
-    "  build SOURCE... -o DIR   compile .qd sources into record files in DIR\n"
-    "  dump FILE [--kind KIND]  write a record file back as source\n"
-    "  check DIR|FILE...        check record files, whole disks or .qd sources\n"
-    "  new NAME [--kind KIND]   write NAME.qd, a commented source to start from\n"
-    "  scores [--html FILE] PATH...\n"
-    "                           sum up the scores.csv files of a class\n"
-    "  generate [--seed N] [--topics LIST] -o DIR\n"
-    "                           write a new course disk, checked, drawn from seed N\n"
-    "  --version                the tool's version\n"
-    "\n"
-    "KIND is problems, steps, examples or list. 'quad-disk COMMAND --help' says more;\n"
-    "the source is described in " QC_DOC_FOLDER
-    "/source-format.md\n"
-    "(docs/source-format.md in the repository).\n";
+std::string doc_folder() {
+    const std::string program = pc::program_folder();
+    const std::size_t slash = program.rfind('/');
+    if (slash != std::string::npos && slash > 0) {
+        const std::string installed = program.substr(0, slash) + "/share/doc/quad-crusher";
+        if (pc::is_folder(installed))
+            return installed;
+    }
+    return QC_DOC_FOLDER;
+}
+
+std::string usage() {
+    return "usage: quad-disk COMMAND ...\n"
+           "Makes and checks the record files of a QUAD-CRUSHER data disk, and sums up a\n"
+           "class's scores.\n"
+           "\n"
+           "  build SOURCE... -o DIR   compile .qd sources into record files in DIR\n"
+           "  dump FILE [--kind KIND]  write a record file back as source\n"
+           "  check DIR|FILE...        check record files, whole disks or .qd sources\n"
+           "  new NAME [--kind KIND]   write NAME.qd, a commented source to start from\n"
+           "  scores [--html FILE] PATH...\n"
+           "                           sum up the scores.csv files of a class\n"
+           "  generate [--seed N] [--topics LIST] -o DIR\n"
+           "                           write a new course disk, checked, drawn from seed N\n"
+           "  --version                the tool's version\n"
+           "\n"
+           "KIND is problems, steps, examples or list. 'quad-disk COMMAND --help' says more;\n"
+           "the source is described in " +
+           doc_folder() +
+           "/source-format.md\n"
+           "(docs/source-format.md in the repository).\n";
+}
 
 const char BUILD_HELP[] =
     "usage: quad-disk build SOURCE... -o DIR\n"

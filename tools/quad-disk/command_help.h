@@ -8,7 +8,14 @@
 
 namespace quad_disk {
 
-extern const char USAGE[];
+// The folder of the installed source format: beside the program when it runs
+// from an installed tree (whatever prefix it was installed or moved to), else
+// where the build meant to install it.
+std::string doc_folder();
+
+// quad-disk --help: the commands, and where the source format is described.
+std::string usage();
+
 extern const char BUILD_HELP[];
 extern const char DUMP_HELP[];
 extern const char CHECK_HELP[];

@@ -248,7 +248,7 @@ int new_source(const std::vector<std::string>& args, std::ostream& out, std::ost
 
 int run_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
-        err << USAGE;
+        err << usage();
         return 2;
     }
     const std::string& command = args[0];
@@ -263,7 +263,7 @@ int run_command(const std::vector<std::string>& args, std::ostream& out, std::os
         {"check", CHECK_HELP, check},    {"new", NEW_HELP, new_source},
         {"scores", SCORES_HELP, scores}, {"generate", GENERATE_HELP, generate}};
     if (command == "--help" || command == "-h" || command == "help") {
-        out << USAGE;
+        out << usage();
         return 0;
     }
     if (command == "--version") {

@@ -9,6 +9,7 @@
 #include "practice/answer_judge.h"
 #include "practice/study_screen.h"
 #include "quad-disk/checker.h"
+#include "quad-disk/command_help.h"
 #include "quad-disk/labels.h"
 #include "quad-disk/source.h"
 
@@ -191,7 +192,8 @@ std::string starting_source(const std::string& name, Kind kind,
                        "#   quad-disk check DISK\n"
                        "#   quad-crusher --disk DISK\n"
                        "# (in the repository, build/quad-disk and build/quad-crusher). The whole\n"
-                       "# format: " QC_DOC_FOLDER
+                       "# format: " +
+                       doc_folder() +
                        "/source-format.md\n"
                        "# (docs/source-format.md in the repository).\n"
                        "# Lines that begin with # are comments.\n\n"
