@@ -143,6 +143,7 @@ void begin_run_record(int subject, int topic) {
     if (place_found)
         std::memcpy(lesson.missed, kept_place.missed, sizeof lesson.missed);
     place_found = false;
+    hand_run_standing();  // from its first problem on, the run is kept if closed
 }
 
 void note_run_printed() {
