@@ -18,7 +18,9 @@ async function printedRun(page, n, file = '01-signed-add.qd') {
   const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('Enter')]);
   await page.waitForFunction(() => /P to print/.test(Module.UTF8ToString(Module._qc_screen_text())));
   await typeSettled(page, '<Esc>');
-  assert.strictEqual(await page.evaluate(() => window.onbeforeunload), null);
+  // The run ends on the way to the menu, after its records are read afresh
+  // from the browser's storage: the question before leaving goes with it.
+  await page.waitForFunction(() => window.onbeforeunload === null, null, { timeout: 10000 });
   return download.suggestedFilename();
 }
 

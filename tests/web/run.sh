@@ -36,5 +36,5 @@ wanted="$(node -p "require('./tests/web/package.json').dependencies['playwright-
     (cd tests/web && npm install --no-audit --no-fund --no-save --loglevel=error) ||
     { echo "web page tests: cannot install playwright-core"; exit $unavailable; }
 scripts/build-web.sh >/dev/null
-cmake --build --preset default --target quad-crusher >/dev/null
+cmake --build --preset default --target quad-crusher course-gen >/dev/null
 CHROMIUM="$(command -v chromium)" node tests/web/page_test.js "$@"
