@@ -2,7 +2,11 @@
 // The window's --speak: what it says is in the trace, and without a speech
 // server it says so once on standard error and the lesson goes on.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <cstring>
 #include <string>
 
 #include "support/process.h"
@@ -47,6 +51,32 @@ TEST(WindowSpeech, SaysTheScreensOrSaysOnceThatItCannot) {
                   speak && !qc_test::on_path("speech-dispatcher") ? 1 : 0)
             << errors;
     }
+}
+
+// A speech server that takes the connection but never answers (one stuck on
+// its sound output) must not hold up the lesson: it reaches its farewell.
+TEST(WindowSpeech, AServerThatNeverAnswersDoesNotHoldUpTheLesson) {
+    qc_test::TempDir tmp;
+    const std::string socket_path = tmp / "mute.sock";
+    const int mute = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(mute, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socket_path.size(), sizeof address.sun_path);
+    std::memcpy(address.sun_path, socket_path.c_str(), socket_path.size() + 1);
+    ASSERT_EQ(bind(mute, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(mute, 4), 0);  // connections wait in the backlog, unanswered
+    const std::string program = std::string(QC_BUILD_DIR) + "/quad-crusher";
+    EXPECT_EQ(qc_test::wait_status(qc_test::spawn(
+                  {program, "--speak", "--no-progress", "--keys",
+                   "Ann<Enter>12/01/88<Enter>y<Enter>n<Enter><wait:300>2<wait:300>6<Enter>"},
+                  {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                   "ASAN_OPTIONS=detect_leaks=0", "SPEECHD_ADDRESS=unix_socket:" + socket_path,
+                   "XDG_RUNTIME_DIR=" + tmp.path(), "HOME=" + tmp.path()},
+                  tmp / "errors.txt")),
+              0)
+        << qc_test::contents(tmp / "errors.txt");
+    close(mute);
 }
 
 }  // namespace

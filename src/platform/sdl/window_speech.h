@@ -5,6 +5,7 @@
 // the lesson goes on silent, after one line on standard error.
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace pc {
@@ -14,17 +15,19 @@ class WindowSpeech {
     WindowSpeech() = default;
     WindowSpeech(const WindowSpeech&) = delete;
     WindowSpeech& operator=(const WindowSpeech&) = delete;
+    // Lets the voice go; never waits for a server that does not answer.
     ~WindowSpeech();
 
-    // Connects to the speech server (starting it when it can be started).
+    // Starts the voice, which connects to the speech server (starting it when
+    // it can be started) on a thread of its own: a server that is slow to
+    // answer, or never answers, must not hold up the lesson.
     void open();
+    // Hands the words to the voice; never waits for the server.
     void say(const std::string& words);
 
   private:
-    void lost(const char* why);
-
-    struct Connection;  // speech-dispatcher's, kept out of the header
-    Connection* connection_ = nullptr;
+    struct Voice;  // shared with the voice's thread
+    std::shared_ptr<Voice> voice_;
 };
 
 }  // namespace pc
