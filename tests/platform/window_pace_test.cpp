@@ -44,13 +44,12 @@ TEST(WindowPace, ShowsTheHeadlessScreensForAsLongAndPlaysTheSameSound) {
     if (!std::filesystem::exists(std::string(QC_BUILD_DIR) + "/disk/SIGNED.ADD"))
         GTEST_SKIP() << "no built course";
     qc_test::TempDir tmp;
-    ASSERT_EQ(
-        qc_test::wait_status(qc_test::spawn(
-            {program, "--backend", "headless", "--keys", KEYS, "--frames", "1", "--screenshots",
-             tmp / "frames", "--trace", tmp / "headless.jsonl", "--wav", tmp / "headless.wav",
-             "--printer", tmp / "reports"},
-            {})),
-        0);
+    ASSERT_EQ(qc_test::wait_status(qc_test::spawn(
+                  {program, "--backend", "headless", "--keys", KEYS, "--frames", "1",
+                   "--screenshots", tmp / "frames", "--trace", tmp / "headless.jsonl", "--wav",
+                   tmp / "headless.wav", "--printer", tmp / "reports"},
+                  {})),
+              0);
     // A run in real time on a busy machine may be held up now and then (a
     // test beside it, another build): it counts when the program kept pace,
     // which the window's own figures tell; a fault shows in every run.
@@ -59,12 +58,11 @@ TEST(WindowPace, ShowsTheHeadlessScreensForAsLongAndPlaysTheSameSound) {
         // The display and sound libraries keep a few blocks to the end, which
         // the sanitizer build would count as the program's leaks. Each run
         // starts afresh, as the headless one does, with no place kept.
-        ASSERT_EQ(qc_test::wait_status(
-                      qc_test::spawn({program, "--keys", KEYS, "--trace", tmp / "window.jsonl",
-                                      "--wav", tmp / "window.wav", "--no-progress", "--printer",
-                                      tmp / "reports"},
-                                     {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
-                                      "ASAN_OPTIONS=detect_leaks=0"})),
+        ASSERT_EQ(qc_test::wait_status(qc_test::spawn(
+                      {program, "--keys", KEYS, "--trace", tmp / "window.jsonl", "--wav",
+                       tmp / "window.wav", "--no-progress", "--printer", tmp / "reports"},
+                      {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                       "ASAN_OPTIONS=detect_leaks=0"})),
                   0);
         window = read_trace(tmp / "window.jsonl");
         if (window.short_samples == 0 && window.lost == 0 && window.max_queue_us < MAX_QUEUE_US)

@@ -42,7 +42,7 @@ struct ScoreLine {
     const char* file;  // the topic, or the teacher's file
     int first, last;   // the problems attempted; both 0 when there were none
     int attempted, correct, percentage;
-    const char* missed;  // the numbers of the missed problems, a blank between
+    const char* missed;    // the numbers of the missed problems, a blank between
     bool printed = false;  // a report of the run was printed
 };
 
