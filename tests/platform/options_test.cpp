@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/host/reports_folder.h"
+#include "platform/options/folder_check.h"
 #include "support/scoped.h"
 #include "support/temp_dir.h"
 
@@ -157,6 +158,38 @@ TEST(Options, AFaultIsNamedInTheMessage) {
         std::string error;
         EXPECT_FALSE(parse(c.words, options, error)) << c.words[0];
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+}
+
+// The folders are checked before the machine starts: a fault is one line, and
+// status 2, rather than a note at a run's end or a chain of folders made.
+TEST(Options, TheFoldersNamedAreThereOrCanBeMade) {
+    qc_test::TempDir tmp;
+    tmp.write("a-file", "");
+    const struct {
+        std::vector<std::string> words;
+        const char* message;  // null when the folders are right
+    } cases[] = {
+        {{"--progress", tmp / "places"}, nullptr},  // made when first written
+        {{"--progress", tmp / "places/"}, nullptr},
+        {{"--progress", tmp.path()}, nullptr},
+        {{"--progress", "/dev/null", "--no-progress"}, nullptr},
+        {{"--progress", "/dev/null"}, "--progress: '/dev/null' is not a folder"},
+        {{"--progress=/dev/null/"}, "--progress: '/dev/null/' is not a folder"},
+        {{"--progress", tmp / "a-file"}, "is not a folder"},
+        {{"--progress", "/nonexistent/deep"},
+         "--progress: there is no folder '/nonexistent' to keep places in"},
+        {{"--progress", tmp / "a-file/places"}, "there is no folder"},
+        {{"--disk", tmp / "none"}, "--disk: there is no folder"},
+    };
+    for (const auto& c : cases) {
+        pc::Options options;
+        std::string error;
+        ASSERT_TRUE(parse(c.words, options, error)) << error;
+        EXPECT_EQ(pc::check_folders(options, error), c.message == nullptr) << c.words.back();
+        if (c.message != nullptr) {
+            EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        }
     }
 }
 

@@ -13,6 +13,7 @@ namespace pc {
 // names a folder that does not exist: a mistyped folder would otherwise show
 // only the data-disk screen, where nothing can be inserted. The bundled disk,
 // when no --disk is given, is the build's to provide and is not checked here.
+// --progress must name a folder, or one to be made in a folder that exists.
 bool check_folders(const Options& options, std::string& error);
 
 }  // namespace pc
