@@ -41,12 +41,12 @@ pc::Printed print_score_report(const ScoreFigures& figures) {
     } else {
         print_line("#%d - #%d\n", score.first, score.last);
     }
-    print_line("Problems correct     %d\n", lesson.correct_count);
+    print_line("Problems correct     %d\n", figures.correct);
     print_line("Percentage correct   %d%%\n\n\n\n\n\n", figures.percentage);
     print_line("Incorrect problems:\n");
     bool written = false;
     for (int i = 0; i < MISSED_FLAGS; ++i) {
-        if (!lesson.missed[i])
+        if (!missed_in_run(i))
             continue;
         print_line(written ? ",%d" : "%d", i + 1);
         written = true;

@@ -28,6 +28,9 @@ bool run_printed = false;
 bool place_found = false;
 records::Place kept_place;
 records::Run run;
+// The missed flags carried into the run from the last one: a carried flag
+// still set is still to be retaken, one cleared was retaken right.
+std::uint8_t carried[MISSED_FLAGS];
 
 // A control byte from a name (a teacher's file name may hold CR, LF or ESC)
 // would start a new line or a terminal's escape in the report: it is written
@@ -61,7 +64,7 @@ void list_missed() {
     int n = 0;
     missed_text[0] = '\0';
     for (int i = 0; i < MISSED_FLAGS; ++i) {
-        if (!lesson.missed[i])
+        if (!missed_in_run(i))
             continue;
         const int room = MISSED_TEXT_SIZE - n;
         const int length = std::snprintf(missed_text + n, static_cast<std::size_t>(room),
@@ -97,13 +100,24 @@ const records::Run& run_as_it_stands() {
 
 }  // namespace
 
+bool missed_in_run(int i) {
+    return i >= 0 && i < MISSED_FLAGS && lesson.missed[i] && !carried[i];
+}
+
 ScoreFigures count_score(int subject, int topic) {
     ScoreFigures figures{};
-    for (int i = 0; i < MISSED_FLAGS; ++i)
-        figures.missed += lesson.missed[i] ? 1 : 0;
-    figures.attempted = figures.missed + lesson.correct_count;
+    int retaken_right = 0;  // carried problems, each counted in correct_count
+    for (int i = 0; i < MISSED_FLAGS; ++i) {
+        figures.missed += missed_in_run(i) ? 1 : 0;
+        figures.to_retake += lesson.missed[i] ? 1 : 0;
+        retaken_right += carried[i] && !lesson.missed[i] ? 1 : 0;
+    }
+    figures.correct = lesson.correct_count - retaken_right;
+    if (figures.correct < 0)
+        figures.correct = 0;
+    figures.attempted = figures.missed + figures.correct;
     if (figures.attempted > 0)
-        figures.percentage = 100 * lesson.correct_count / figures.attempted;
+        figures.percentage = 100 * figures.correct / figures.attempted;
     if (figures.percentage < 0)
         figures.percentage = 0;
     figures.file_name = lesson.topic_index == 0 ? custom_file_name : topic_name(subject, topic);
@@ -123,7 +137,7 @@ const pc::ScoreLine& run_score_line(const ScoreFigures& figures) {
                   any ? lesson.first_problem : 0,
                   any ? lesson.first_problem + figures.attempted - 1 : 0,
                   figures.attempted,
-                  lesson.correct_count,
+                  figures.correct,
                   figures.percentage,
                   missed_text,
                   run_printed};
@@ -140,8 +154,12 @@ void begin_run_record(int subject, int topic) {
     run_subject = subject;
     run_topic = topic;
     run_printed = false;
-    if (place_found)
-        std::memcpy(lesson.missed, kept_place.missed, sizeof lesson.missed);
+    // Only those before the run's first problem are carried: one from it on is
+    // the run's own to answer afresh, and moves the topic on as new ones do.
+    std::memset(carried, 0, sizeof carried);
+    for (int i = 0; place_found && i < MISSED_FLAGS && i + 1 < lesson.first_problem; ++i)
+        carried[i] = kept_place.missed[i] != 0 ? 1 : 0;
+    std::memcpy(lesson.missed, carried, sizeof lesson.missed);
     place_found = false;
     hand_run_standing();  // from its first problem on, the run is kept if closed
 }

@@ -41,9 +41,9 @@ int print_number(int row, int column, int value) {
     return column + static_cast<int>(std::strlen(text));
 }
 
-bool great_score() {
-    return (lesson.correct_count == 10 && lesson.practice_mode == BUILD_YOUR_SKILL) ||
-           lesson.correct_count == SOLVE_IT_GOAL;
+bool great_score(const ScoreFigures& figures) {
+    return (figures.correct == 10 && lesson.practice_mode == BUILD_YOUR_SKILL) ||
+           figures.correct == SOLVE_IT_GOAL;
 }
 
 // The list of missed problems stays inside the panel of figures (rows 75..153):
@@ -109,7 +109,7 @@ void draw_figures(const ScoreFigures& figures) {
         print_number(79, 36, lesson.first_problem + figures.attempted - 1);
     }
     print_at(94, 2, "Problems correct:");
-    print_right_aligned(94, lesson.correct_count);
+    print_right_aligned(94, figures.correct);
     print_at(109, 2, "Percentage correct:");
     print_right_aligned(109, figures.percentage);
     // A percent sign, as on the printed report (the small font has one).
@@ -118,15 +118,17 @@ void draw_figures(const ScoreFigures& figures) {
     // The praise takes row 122 whole, so a list of missed problems goes under it
     // with its own heading rather than over the student's name.
     int list_row = 122;
-    if (great_score()) {
+    if (great_score(figures)) {
         print_at(122, 10, "GREAT SCORE,");
         print_at(122, 23, lesson.student_name);
         print_at(122, 23 + static_cast<int>(std::strlen(lesson.student_name)), "!");
         list_row = 132;
     }
-    if (list_row == 122 || figures.missed > 0)
+    // The list is what the retake offers: this run's misses and those carried
+    // from an earlier sitting, in the order they are retaken.
+    if (list_row == 122 || figures.to_retake > 0)
         print_at(list_row, 2, "Incorrect problems:");
-    if (figures.missed > 0)
+    if (figures.to_retake > 0)
         print_missed_list(list_row);
     fill_pattern(155, 190, 4, 35, 0);
 }
@@ -230,7 +232,7 @@ int score_screen(int subject, int topic, bool run_goes_on) {
     for (;;) {
         lesson.retake_missed = 0;
         draw_figures(figures);
-        if (run_goes_on && figures.missed > 0 && retake_wanted()) {
+        if (run_goes_on && figures.to_retake > 0 && retake_wanted()) {
             lesson.retake_missed = 1;
             lesson.problem_number = 1;
             return 1;

@@ -77,6 +77,40 @@ TEST_F(Places, TheNextSittingProposesWhereTheLastStoppedAndRetakesWhatWasMissed)
     EXPECT_EQ(qc_test::text_at(170, 35, 1), "1");
 }
 
+// Problem 2 missed at the last sitting is carried into a run from problem 4:
+// the run's figures and its line are its own, the retake offers both, and the
+// carried one stays kept until it is retaken right.
+TEST_F(Places, CarriedMissesAreRetakenButNotCountedAgain) {
+    const std::vector<std::string> kept = {"--progress", places()};
+    const struct {
+        std::string answers;  // after problem 4 is shown
+        const char* line;     // its line in scores.csv, from the first problem
+        const char* listed;   // the score screen's list, at the end of the run
+        const char* place;    // what the place file keeps
+    } cases[] = {
+        {RIGHT + "<Esc>n", "4,4,1,1,100,\"\",no", "#2", "\tsolve\t5\t2\n"},
+        {WRONG_TWICE + "<Esc>n", "4,4,1,0,0,\"4\",no", "#2,4", "\tsolve\t5\t2 4\n"},
+        {RIGHT + "<Esc>y" + RIGHT, "4,4,1,1,100,\"\",no", "   ", "\tsolve\t5\t\n"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(places());
+        fs::remove_all(disk / "reports");
+        ASSERT_EQ(sitting("Ann<Enter>" + DIALOG_END + SOLVE_ADD + "<Enter>" + RIGHT + WRONG_TWICE +
+                              RIGHT + "<Esc>n<Esc>",
+                          kept),
+                  3);
+        const std::string run = "Ann<Enter>" + DIALOG_END + SOLVE_ADD + "<Enter>" + c.answers;
+        EXPECT_EQ(sitting(run, kept), 3);  // left on the score screen: nothing written yet
+        EXPECT_EQ(qc_test::text_at(79, 29, 8), "#4  - #4") << c.line;
+        EXPECT_EQ(qc_test::text_at(122, 21, std::strlen(c.listed)), c.listed) << c.line;
+        EXPECT_EQ(sitting(run + "<Esc>", kept), 3);  // the run ends: its line and place kept
+        const std::string scores = qc_test::contents(disk / "reports/scores.csv");
+        EXPECT_NE(scores.find(std::string("\"Add\",") + c.line), std::string::npos) << scores;
+        const std::string file = qc_test::contents(places() + "/ann.places");
+        EXPECT_NE(file.find(c.place), std::string::npos) << c.line << "\n" << file;
+    }
+}
+
 TEST_F(Places, WithoutProgressEverySittingStartsAfreshAndOnlyTheReportsFolderIsWritten) {
     const std::string run =
         "Ann<Enter>" + DIALOG_END + SOLVE_ADD + "<Enter>" + RIGHT + "<Esc><Esc>";
@@ -115,8 +149,9 @@ TEST_F(Places, EveryRunIsRecordedPrintedOrNot) {
 }
 
 TEST_F(Places, ARecordThatCannotBeWrittenIsSaidOnceAndTheLessonGoesOn) {
-    // The places folder cannot be made; scores.csv is a folder.
-    disk.write("file", "");
+    // The place's lock cannot be taken (a folder stands in its way, whoever
+    // runs the test); scores.csv is a folder.
+    fs::create_directories(disk / "file/places/ann.places.lock");
     fs::create_directories(disk / "reports/scores.csv");
     const std::string run = "<Enter>" + RIGHT + "<Esc><Esc>";
     testing::internal::CaptureStderr();
