@@ -86,6 +86,11 @@ void report_unreadable(const char* dos_path);
 // for the report to name with its topic; 0 for the bundled course.
 std::uint64_t course_seed();
 
+// The largest seed of a generated course, for --course-seed and for quad-disk
+// generate alike (seeds start at 1): more than any class will use, and within
+// what the page passes on.
+constexpr std::uint64_t MAX_COURSE_SEED = 999'999'999'999;
+
 // The printer device "PRN", a text stream: each line feed reaches the printer
 // as carriage return and line feed. Every report is kept; printer_close says
 // where it went, or that it could not be written.

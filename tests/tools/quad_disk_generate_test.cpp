@@ -82,6 +82,9 @@ TEST(QuadDiskGenerate, RefusesWhatItCannotDoAndWritesNothing) {
         {{"generate", "--seed", "3", "-o", dir / "class"}, 1, "is no file of a course disk"},
         {{"generate", "--seed", "3", "-o", list}, 1, "is not a folder"},
         {{"generate", "--seed", "x3", "-o", dir / "new"}, 2, "--seed takes a whole number"},
+        // Only the courses quad-crusher --course-seed can run.
+        {{"generate", "--seed", "0", "-o", dir / "new"}, 2, "1..999999999999, not 0\nTry"},
+        {{"generate", "--seed", "1000000000000", "-o", dir / "new"}, 2, "not 1000000000000\nTry"},
         {{"generate", "--topics", "FAC.XYZ", "-o", dir / "new"}, 2, "no topic FAC.XYZ"},
         {{"generate", "--seed", "3"}, 2, "no -o DIR"},
         {{"generate", "--sed", "3", "-o", dir / "new"}, 2, "--sed"},

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <ostream>
 #include <random>
+#include <string>
 
+#include "platform/pc.h"
 #include "quad-disk/command_help.h"
 #include "quad-disk/course_disk.h"
 
@@ -19,12 +21,13 @@ namespace {
 // A seed a teacher can note and type again.
 constexpr std::uint64_t MAX_CHOSEN_SEED = 999'999'999;
 
+// The seeds quad-crusher --course-seed takes, so that every course written can be run.
 bool parse_seed(const std::string& text, std::uint64_t& seed) {
     if (text.empty() || text.size() > 19 ||
         text.find_first_not_of("0123456789") != std::string::npos)
         return false;
     seed = std::stoull(text);
-    return true;
+    return seed >= 1 && seed <= pc::MAX_COURSE_SEED;
 }
 
 // What stands in dir that a course disk does not hold; empty when nothing does.
@@ -57,7 +60,9 @@ int generate(const std::vector<std::string>& args, std::ostream& out, std::ostre
             dir = args[++i];
         } else if (args[i] == "--seed" && has_value) {
             if (!parse_seed(args[++i], seed))
-                return usage_error(err, "generate", "--seed takes a whole number, not " + args[i]);
+                return usage_error(err, "generate",
+                                   "--seed takes a whole number 1.." +
+                                       std::to_string(pc::MAX_COURSE_SEED) + ", not " + args[i]);
             seeded = true;
         } else if (args[i] == "--topics" && has_value) {
             if (!parse_topics(args[++i], topics, fault))

@@ -180,7 +180,7 @@ bool Parsing::take(int id, const std::string& value) {
             options.seed = static_cast<std::uint32_t>(number);
             return true;
         case COURSE_SEED:
-            if (!parse_number(value, 1, MAX_COURSE_SEED, number))
+            if (!parse_number(value, 1, static_cast<long long>(MAX_COURSE_SEED), number))
                 return fail("--course-seed is a whole number 1.." +
                             std::to_string(MAX_COURSE_SEED) + ", not '" + value + "'");
             options.course_seed = static_cast<std::uint64_t>(number);

@@ -10,12 +10,9 @@
 #include <vector>
 
 #include "platform/harness/key_script.h"
+#include "platform/pc.h"
 
 namespace pc {
-
-// The largest seed --course-seed takes: more than any class will use, and
-// within what the page passes on.
-constexpr long long MAX_COURSE_SEED = 999'999'999'999LL;
 
 struct Options {
     enum class Backend { sdl, headless } backend = Backend::sdl;
