@@ -52,6 +52,46 @@ TEST(ScreenWords, ALineOfProseThatGoesOnIsTheSameSentence) {
               "negative 14 x. Find the greatest common factor of all the terms. blank 1 of 2");
 }
 
+// The score screen as the lesson draws it: a figure a row above its label's,
+// a sign in a text of its own beside its number, a list of missed problems
+// that wraps.
+TEST(ScreenWords, TextsOfOneLineReadAsTheLineDoes) {
+    ScreenWords w;
+    w.clear_all();
+    const struct {
+        int row, col;
+        const char* text;
+    } drawn[] = {
+        {30, 2, "NAME:"},
+        {30, 8, "Ann"},
+        {30, 22, "DATE:"},
+        {30, 28, "12/01/88"},
+        {79, 29, "#"},
+        {79, 30, "1"},
+        {79, 33, "- #"},
+        {79, 36, "12"},
+        {80, 2, "Problems attempted:"},
+        {109, 35, "83"},
+        {109, 37, "%"},
+        {109, 2, "Percentage correct:"},
+        {122, 2, "Incorrect problems:"},
+        {122, 21, "#"},
+        {122, 22, "3"},
+        {122, 23, ","},
+        {122, 24, "5"},
+        {122, 25, ","},
+        {132, 2, "11"},
+    };
+    for (const auto& d : drawn)
+        w.show(line(d.row, d.col, static_cast<int>(std::string(d.text).size())), d.text, true);
+    EXPECT_EQ(w.utterance(),
+              "NAME: Ann. DATE: 12/01/88. Problems attempted: #1 - #12. Percentage correct: 83%. "
+              "Incorrect problems: #3, 5, 11");
+    EXPECT_EQ(w.screen(),
+              "NAME:\nAnn\nDATE:\n12/01/88\nProblems attempted:\n#\n1\n- #\n12\n"
+              "Percentage correct:\n83\n%\nIncorrect problems:\n#\n3\n,\n5\n,\n11\n");
+}
+
 TEST(ScreenWords, TextUpdatedQuietlyIsKeptNotSaidAndBlanksAreTidied) {
     ScreenWords w;
     w.show(line(65, 16, 10), "An", true);
@@ -68,7 +108,8 @@ TEST(ScreenWords, TextUpdatedQuietlyIsKeptNotSaidAndBlanksAreTidied) {
 TEST(ScreenWords, AnEndlessLessonKeepsBoundedText) {
     ScreenWords w;
     for (int i = 0; i < 10000; ++i) {
-        w.show(line(i % 200, i % 40, 1), std::string(5000, 'a'), true);
+        // Places a cell apart: texts that touch read as one word.
+        w.show(line(i % 200, (i % 20) * 2, 1), std::string(5000, 'a'), true);
         w.say("b");
     }
     const std::string said = w.utterance();

@@ -174,6 +174,10 @@ TEST_P(PracticeEndToEnd, RetakeOfThreeAndSeven) {
     ASSERT_EQ(run(keys), 0);
     const std::string first = screen("first");
     EXPECT_NE(first.find("122 2 Incorrect problems:#3,7"), std::string::npos) << first;
+    // Said as it is read: each figure after its label, a number with its sign.
+    EXPECT_NE(run_.trace().find("Problems attempted: #1 - #7. Problems correct: 5. "
+                                "Percentage correct: 71%. Incorrect problems: #3, 7."),
+              std::string::npos);
     const std::string retaken = screen("retaken");
     EXPECT_NE(retaken.find("79 29 #1  - #7"), std::string::npos) << retaken;
     EXPECT_NE(retaken.find("Percentage correct:             100%"), std::string::npos) << retaken;

@@ -23,18 +23,34 @@ std::string tidy(const std::string& words) {
 
 constexpr int SMALL_TEXT_ROWS = 8;  // a line of the small font, prose
 
-// Pieces said one after another, each ending as a sentence does, but for a
-// line of prose that goes on with a small letter: the rest of the sentence
-// above it.
-void join(std::string& out, const std::string& piece, bool prose) {
+// Texts on one line: their rows overlap, as a number drawn a row above its
+// label's does.
+bool one_line(const Cells& a, const Cells& b) {
+    return a.top <= b.bottom && b.top <= a.bottom;
+}
+
+constexpr int WIDE_GAP = 4;  // blank cells between the columns of a line
+
+// Pieces said one after another. The texts of one line close together read
+// as the line does: glued where they touch on the screen (#1, 83%), but for a
+// label's colon and a comma's list (#3, 5), else a blank between. Lines, and
+// columns apart on one, end as sentences do, but for a line of prose that goes
+// on with a small letter: the rest of the sentence above it.
+void join(std::string& out, const Cells* before, const Cells& place, const std::string& piece) {
     if (piece.empty())
         return;
     if (!out.empty()) {
         const char last = out.back();
+        const bool prose = place.bottom - place.top == SMALL_TEXT_ROWS - 1;
         const bool goes_on = prose && piece[0] >= 'a' && piece[0] <= 'z';
-        out += goes_on || last == '.' || last == '!' || last == '?' || last == ':' || last == ','
-                   ? " "
-                   : ". ";
+        if (before != nullptr && one_line(*before, place) && place.left > before->right &&
+            place.left - before->right <= WIDE_GAP)
+            out += place.left == before->right + 1 && last != ',' && last != ':' ? "" : " ";
+        else
+            out +=
+                goes_on || last == '.' || last == '!' || last == '?' || last == ':' || last == ','
+                    ? " "
+                    : ". ";
     }
     out += piece;
 }
@@ -45,8 +61,19 @@ bool same_place(const Cells& a, const Cells& b) {
 
 }  // namespace
 
-bool ScreenWords::reads_before(const Text& a, const Text& b) {
-    return a.place.top != b.place.top ? a.place.top < b.place.top : a.place.left < b.place.left;
+void ScreenWords::in_reading_order(std::vector<Text>& texts) {
+    // Top to bottom, then each line (the texts whose rows meet the first's of
+    // it) left to right.
+    std::stable_sort(texts.begin(), texts.end(),
+                     [](const Text& a, const Text& b) { return a.place.top < b.place.top; });
+    for (auto line = texts.begin(); line != texts.end();) {
+        auto end = line + 1;
+        while (end != texts.end() && one_line(line->place, end->place))
+            ++end;
+        std::stable_sort(line, end,
+                         [](const Text& a, const Text& b) { return a.place.left < b.place.left; });
+        line = end;
+    }
 }
 
 void ScreenWords::keep(std::vector<Text>& list, const Text& text) {
@@ -120,17 +147,19 @@ std::string ScreenWords::utterance() {
         }
     auto by_stamp = [](const Text& a, const Text& b) { return a.stamp < b.stamp; };
     if (new_screen_) {
-        std::stable_sort(fresh.begin(), fresh.end(), reads_before);
+        in_reading_order(fresh);
         fresh.insert(fresh.end(), gone_.begin(), gone_.end());
     } else {
         fresh.insert(fresh.end(), gone_.begin(), gone_.end());
         std::stable_sort(fresh.begin(), fresh.end(), by_stamp);
     }
     std::string out;
-    for (const Text& t : earlier_)
-        join(out, t.words, t.place.bottom - t.place.top == SMALL_TEXT_ROWS - 1);
-    for (const Text& t : fresh)
-        join(out, t.words, t.place.bottom - t.place.top == SMALL_TEXT_ROWS - 1);
+    const Cells* before = nullptr;
+    for (const std::vector<Text>* list : {&earlier_, &fresh})
+        for (const Text& t : *list) {
+            join(out, before, t.place, t.words);
+            before = &t.place;
+        }
     earlier_.clear();
     gone_.clear();
     vanished_.clear();
@@ -141,7 +170,7 @@ std::string ScreenWords::utterance() {
 
 std::string ScreenWords::screen() const {
     std::vector<Text> all = texts_;
-    std::stable_sort(all.begin(), all.end(), reads_before);
+    in_reading_order(all);
     std::string out;
     for (const Text& t : all)
         out += t.words + "\n";

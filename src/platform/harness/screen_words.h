@@ -56,7 +56,7 @@ class ScreenWords {
         bool fresh;           // not said yet
         std::uint64_t stamp;  // the order texts and words came in
     };
-    static bool reads_before(const Text& a, const Text& b);
+    static void in_reading_order(std::vector<Text>& texts);
     static void keep(std::vector<Text>& list, const Text& text);
 
     std::vector<Text> texts_;     // on the screen now
