@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstring>
@@ -108,13 +109,18 @@ TEST(Printer, AReportThatCannotBeWrittenWholeIsRemoved) {
 // A reports folder that cannot be made fails the open, and standard error says
 // why the folder could not be made: under a file, or where the system allows
 // no folder (sysfs: permission denied or not permitted, as a read-only file
-// system would be), never that the report's file is missing.
+// system would be), never that the report's file is missing. A machine whose
+// /sys is a plain folder (a bare root without sysfs) has only the first case.
 TEST(Printer, AFolderThatCannotBeMadeFailsTheOpenAndSaysWhy) {
     qc_test::TempDir tmp;
     tmp.write("file", "");
     for (const std::string& folder : {tmp / "file/reports", std::string("/sys/qc-reports")}) {
         errno = 0;
-        ASSERT_NE(mkdir(folder.c_str(), 0755), 0) << folder;
+        if (mkdir(folder.c_str(), 0755) == 0) {
+            ASSERT_NE(folder.rfind(tmp.path(), 0), 0u) << "a folder made under a file";
+            rmdir(folder.c_str());
+            continue;
+        }
         const std::string why = std::strerror(errno);
         pc::Printer printer;
         printer.configure(folder, false);
