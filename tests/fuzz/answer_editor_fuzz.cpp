@@ -10,14 +10,11 @@
 #include "practice/problem_screen.h"
 #include "text/math_text.h"
 
+using qc_fuzz::check;
+
 namespace {
 
 constexpr std::size_t MAX_KEYS = 400;
-
-void check(bool ok) {
-    if (!ok)
-        std::abort();
-}
 
 bool typed_character(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +13,13 @@
 #include "support/lesson_run.h"
 
 namespace qc_fuzz {
+
+// What a target holds every input to: one that breaks it stops the fuzzer,
+// which keeps the input.
+inline void check(bool ok) {
+    if (!ok)
+        std::abort();
+}
 
 // A folder that lives as long as the fuzzing process (removed at its exit).
 const std::string& scratch_dir();

@@ -16,15 +16,12 @@
 #include "text/measure.h"
 #include "text/print.h"
 
+using qc_fuzz::check;
+
 namespace {
 
 constexpr int MAX_TEXT = 256;
 constexpr int PAST_END = 3;  // positions asked about beyond the NUL
-
-void check(bool ok) {
-    if (!ok)
-        std::abort();
-}
 
 }  // namespace
 

@@ -6,19 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_support.h"
 #include "platform/harness/key_script.h"
 #include "platform/options/options.h"
 
-namespace {
-
-void check(bool ok) {
-    if (!ok)
-        std::abort();
-}
-
-}  // namespace
-
 // The bytes are the arguments, each ended by a NUL.
+using qc_fuzz::check;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> args = {"quad-crusher"};
     std::string arg;

@@ -6,16 +6,10 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "fuzz_support.h"
 #include "platform/records/place_book.h"
 
-namespace {
-
-void check(bool ok) {
-    if (!ok)
-        std::abort();
-}
-
-}  // namespace
+using qc_fuzz::check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
